@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+namespace display {
+
+/// 0xRRGGBB.
+using Color = std::uint32_t;
+
+constexpr Color white = 0xFFFFFF;
+constexpr Color black = 0x000000;
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+/// All four edges belong to it.
+struct Rect {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+    bool contains(double x, double y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
+    Rect grown(double margin) const {
+        return {left - margin, top - margin, right + margin, bottom + margin};
+    }
+};
+
+/// A rectangle of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Takes (x, y) to (a x + c y + tx, b x + d y + ty).
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1;
+    double tx = 0, ty = 0;
+
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+};
+
+} // namespace display

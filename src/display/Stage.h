@@ -1,0 +1,59 @@
+#pragma once
+
+#include "display/Font.h"
+#include "display/Overlay.h"
+#include "display/Sprite.h"
+#include "platform/Clock.h"
+#include "platform/Gpu.h"
+#include "platform/InputSink.h"
+#include "platform/Signal.h"
+
+#include <functional>
+
+namespace display {
+
+/// The surface that the app lives on: the display tree, the overlay above it, and the events that
+/// the overlay lets through.
+class Stage final : public platform::InputSink {
+public:
+    /// The size, in pixels, stays for good.
+    Stage(int width, int height, const Font& font, const platform::Clock& clock);
+
+    int width() const;
+    int height() const;
+    const Font& font() const;
+
+    Sprite& root();
+    Overlay& overlay();
+
+    /// Runs `task` before the next frame. One posted by a task waits for the frame after.
+    void post(std::function<void()> task);
+
+    /// `enterFrame` fires only between these two. A new stage is stopped.
+    void start();
+    void stop();
+
+    /// Runs the posted tasks, then fires `enterFrame` unless an alert is up.
+    void frame();
+
+    /// Draws the tree and the overlay. Changes nothing in the game, so it also serves to repaint.
+    void render(platform::Gpu& gpu);
+
+    platform::Signal<> enterFrame;
+    platform::Signal<const platform::Touch&> touchBegin;
+    platform::Signal<const platform::Touch&> touchMove;
+    platform::Signal<const platform::Touch&> touchEnd;
+    platform::Signal<platform::Key> keyDown;
+    platform::Signal<> activate;
+    platform::Signal<> deactivate;
+
+    void touchBegan(const platform::Touch& touch) override;
+    void touchMoved(const platform::Touch& touch) override;
+    void touchEnded(const platform::Touch& touch) override;
+    void keyPressed(platform::Key key) override;
+    void textEntered(std::string_view text) override;
+    void activeChanged(bool active) override;
+    bool wantsText() const override;
+};
+
+} // namespace display
