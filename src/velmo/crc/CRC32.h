@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Bytes.h"
+
+#include <cstdint>
+
+namespace velmo::CRC32 {
+
+/// The checksum of zlib, PNG and Ethernet. Only its bits matter: the top one makes it negative.
+std::int32_t calculate(platform::ByteView bytes);
+
+/// The same checksum as four bytes, most significant first.
+platform::Bytes digest(platform::ByteView bytes);
+
+} // namespace velmo::CRC32
