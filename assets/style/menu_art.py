@@ -1,0 +1,138 @@
+"""What the computed menu pictures share: the palette, a snake along a curve, the control cards."""
+
+import math
+
+INK = "#140d33"
+MINT, SUN, CORAL, SKY, VIOLET = "#5cf2b5", "#ffd449", "#ff6b7a", "#4fc3ff", "#a874ff"
+TEAL, CREAM, WHITE = "#1fc7b0", "#fff3d6", "#ffffff"
+
+
+def print_picture(width, height, content, shown_at=1):
+    """Prints an SVG. `shown_at` is the game's scale for it; `content` is in screen units."""
+    print(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+          f'viewBox="0 0 {width * shown_at:g} {height * shown_at:g}">{content}</svg>')
+
+
+def mix(colour, other, share):
+    """`colour` moved toward `other` by `share`, from 0 to 1."""
+    pairs = zip(bytes.fromhex(colour[1:]), bytes.fromhex(other[1:]))
+    return "#" + bytes(round(a + (b - a) * share) for a, b in pairs).hex()
+
+
+def pellet(x, y, colour, size=1):
+    return f'<use href="#pellet" color="{colour}" transform="translate({x} {y}) scale({size})"/>'
+
+
+def spiral(centre, radii, turns, end_angle):
+    """Points that wind clockwise from the first radius to the second, ending at `end_angle`."""
+    count = round(turns * 12)
+    points = []
+    for i in range(count + 1):
+        angle = math.radians(end_angle) - math.tau * turns * (1 - i / count)
+        radius = radii[0] + (radii[1] - radii[0]) * i / count
+        points.append((centre[0] + radius * math.cos(angle), centre[1] + radius * math.sin(angle)))
+    return points
+
+
+def curve_through(points, step):
+    """Evenly spaced places on a Catmull-Rom curve, as complex numbers."""
+    knots = [complex(*point) for point in points]
+    knots = [2 * knots[0] - knots[1], *knots, 2 * knots[-1] - knots[-2]]
+    places = [knots[1]]
+    for a, b, c, d in zip(knots, knots[1:], knots[2:], knots[3:]):
+        samples = math.ceil(abs(c - b) / step * 12)
+        for t in (i / samples for i in range(samples)):
+            place = b + t / 2 * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
+            if abs(place - places[-1]) >= step:
+                places.append(place)
+    return places
+
+
+def snake(points, radius, colours, band=1.3, tongue=False):
+    """A glossy snake through `points`, tail first, in bands of `colours` that are `band` radii long."""
+    discs_per_radius = 12
+    places = curve_through(points, radius / discs_per_radius)
+    outline = min(2.4, radius * 0.28)
+    taper = min(len(places) * 0.5, discs_per_radius * 9)
+    strokes = []
+    for i, place in enumerate(places):
+        size = radius * (0.3 + 0.7 * math.sin(min(1, i / taper) * math.pi / 2))
+        heading = _heading(places, i)
+        colour = colours[int((len(places) - 1 - i) / (band * discs_per_radius) + 0.2) % len(colours)]
+        # The outline is painted ahead of the body and the gloss behind it, so that a snake which
+        # crosses itself passes over its own outline.
+        strokes.append((i - 3 * discs_per_radius, _disc(place, size + outline, INK)))
+        strokes.append((i, _disc(place, size, f"url(#tube-{colour[1:]})", heading)))
+        gloss = _disc(place + size * (-0.2 - 0.42j), size * 0.14, mix(colour, WHITE, 0.7))
+        strokes.append((i + 2 * discs_per_radius, gloss))
+    body = "".join(shape for _, shape in sorted(strokes))
+    head = _head(places[-1], _heading(places, len(places) - 1), radius, colours[0], tongue)
+    return "".join(map(_tube_gradient, colours)) + body + head
+
+
+def _heading(places, i):
+    way = places[min(i + 2, len(places) - 1)] - places[max(i - 2, 0)]
+    return math.degrees(math.atan2(way.imag, way.real))
+
+
+def _disc(place, radius, fill, heading=0):
+    return (f'<circle r="{radius:.2f}" fill="{fill}" '
+            f'transform="translate({place.real:.2f} {place.imag:.2f}) rotate({heading:.1f})"/>')
+
+
+def _tube_gradient(colour):
+    edge = mix(colour, "#2a1a8a", 0.42)
+    return f"""<linearGradient id="tube-{colour[1:]}" x2="0" y2="1">
+      <stop stop-color="{edge}"/><stop offset=".3" stop-color="{colour}"/>
+      <stop offset=".7" stop-color="{colour}"/><stop offset="1" stop-color="{edge}"/>
+    </linearGradient>"""
+
+
+def _head(place, heading, radius, colour, tongue):
+    """Drawn facing +x for a body of radius 10, and open at the neck."""
+    skull = "M-9-9.6C-4-15 8-15 14-8Q20 0 14 8C8 15-4 15-9 9.6"
+    forked_tongue = f"""<path d="M16 0h7l4-3m-4 3 4 3" class="line-art" stroke="{INK}" stroke-width="5.5"/>
+      <path d="M16 0h7l4-3m-4 3 4 3" class="line-art" stroke="{CORAL}" stroke-width="2.4"/>"""
+    eyes = "".join(f"""<g transform="translate(4 {y}) rotate({-heading:.1f})">
+      <circle r="6" fill="#fff" stroke="{INK}" stroke-width="1.5"/>
+      <g transform="rotate({heading:.1f}) translate(1.5 0) rotate({-heading:.1f})">
+        <circle r="3.5" fill="{INK}"/><circle cx="-1" cy="-1.3" r="1.3" fill="#fff"/>
+      </g></g>""" for y in (-6.6, 6.6))
+    return f"""<g transform="translate({place.real:.2f} {place.imag:.2f}) rotate({heading:.1f})
+                             scale({radius / 10})">
+      {forked_tongue if tongue else ""}
+      <path d="{skull}" fill="none" stroke="{INK}" stroke-width="4.6"/>
+      <path d="{skull}Q-15 0-9-9.6" fill="url(#tube-{colour[1:]})"/>
+      <path d="M13.5-2.4h.4M13.5 2.4h.4" class="line-art" stroke="{INK}" stroke-width="1.4"/>
+      {eyes}</g>"""
+
+
+def print_control_card(title, face, scene, steer, boost):
+    """A control mode's card. `scene` has its origin at the corner of a 140 x 104 window."""
+    print_picture(164, 210, f"""
+      <rect x="4" y="4" width="156" height="194" rx="22" class="button {face}"/>
+      <text x="82" y="31" font-size="23" class="label">{title}</text>
+      <rect x="11" y="41" width="142" height="150" rx="16" fill="{INK}"/>
+      <clipPath id="window"><rect width="138" height="98" rx="14"/></clipPath>
+      <g transform="translate(13 43)" clip-path="url(#window)">
+        <rect width="138" height="98" fill="#231d62"/>
+        <path d="M0 49H138M69 0V98" stroke="#2c2676" stroke-width="138" stroke-dasharray="1 19"/>
+        {scene}
+      </g>
+      <text x="82" y="161" font-size="15" class="note" style="fill: #fff">{steer}</text>
+      <text x="82" y="181" font-size="15" class="note" style="fill: {SUN}">{boost}</text>""")
+
+
+def print_effects_choice(glowing):
+    """One scene for both choices of the effects screen, with its glow or without."""
+    body = snake([(24, 92), (44, 92), (54, 72), (62, 54), (82, 46)], 9, [MINT, TEAL])
+    lights = [(34, 38, CORAL), (98, 88, SKY), (103, 28, SUN)]
+    if glowing:
+        scene = f'<g filter="url(#bloom)">{body}</g>' + "".join(pellet(*at, 1.4) for at in lights)
+    else:
+        scene = body + "".join(_disc(complex(x, y), 5, colour) for x, y, colour in lights)
+    print_picture(200, 200, shown_at=0.65, content=f"""
+      <filter id="bloom" x="-50%" y="-50%" width="200%" height="200%">
+        <feGaussianBlur stdDeviation="6" result="haze"/><feComposite in="SourceGraphic" in2="haze"/>
+      </filter>
+      <use href="#option-tile" x="65" y="64"/>{scene}""")
