@@ -2,7 +2,7 @@
 
 import math
 
-INK = "#140d33"
+INK, SHADE = "#140d33", "#2a1a8a"
 MINT, SUN, CORAL, SKY, VIOLET = "#5cf2b5", "#ffd449", "#ff6b7a", "#4fc3ff", "#a874ff"
 TEAL, CREAM, WHITE = "#1fc7b0", "#fff3d6", "#ffffff"
 
@@ -24,14 +24,22 @@ def pellet(x, y, colour, size=1):
 
 
 def spiral(centre, radii, turns, end_angle):
-    """Points that wind clockwise from the first radius to the second, ending at `end_angle`."""
-    count = round(turns * 12)
+    """Points that wind from the first radius to the second; clockwise if `turns` is positive."""
+    count = round(abs(turns) * 12)
     points = []
     for i in range(count + 1):
         angle = math.radians(end_angle) - math.tau * turns * (1 - i / count)
         radius = radii[0] + (radii[1] - radii[0]) * i / count
         points.append((centre[0] + radius * math.cos(angle), centre[1] + radius * math.sin(angle)))
     return points
+
+
+def wave(start, end, swing, bends):
+    """Points from `start` to `end` that stray `swing` to either side, `bends` times."""
+    first, way = complex(*start), complex(*end) - complex(*start)
+    places = [first + way * t + 1j * way / abs(way) * swing * math.cos(math.pi * bends * (1 - t))
+              for t in (i / 24 for i in range(25))]
+    return [(place.real, place.imag) for place in places]
 
 
 def curve_through(points, step):
@@ -48,17 +56,17 @@ def curve_through(points, step):
     return places
 
 
-def snake(points, radius, colours, band=1.3, tongue=False):
-    """A glossy snake through `points`, tail first, in bands of `colours` that are `band` radii long."""
-    discs_per_radius = 12
+def snake(points, radius, colours, tongue=False, taper=9):
+    """A glossy snake through `points`, tail first, in bands of `colours`; its tail is `taper` radii long."""
+    discs_per_radius, discs_per_band = 12, 16
     places = curve_through(points, radius / discs_per_radius)
     outline = min(2.4, radius * 0.28)
-    taper = min(len(places) * 0.5, discs_per_radius * 9)
+    tail = min(len(places) * 0.5, discs_per_radius * taper)
     strokes = []
     for i, place in enumerate(places):
-        size = radius * (0.3 + 0.7 * math.sin(min(1, i / taper) * math.pi / 2))
+        size = radius * (0.3 + 0.7 * (1 - math.cos(min(1, i / tail) * math.pi)) / 2)
         heading = _heading(places, i)
-        colour = colours[int((len(places) - 1 - i) / (band * discs_per_radius) + 0.2) % len(colours)]
+        colour = colours[(len(places) - i) // discs_per_band % len(colours)]
         # The outline is painted ahead of the body and the gloss behind it, so that a snake which
         # crosses itself passes over its own outline.
         strokes.append((i - 3 * discs_per_radius, _disc(place, size + outline, INK)))
@@ -81,7 +89,7 @@ def _disc(place, radius, fill, heading=0):
 
 
 def _tube_gradient(colour):
-    edge = mix(colour, "#2a1a8a", 0.42)
+    edge = mix(colour, SHADE, 0.42)
     return f"""<linearGradient id="tube-{colour[1:]}" x2="0" y2="1">
       <stop stop-color="{edge}"/><stop offset=".3" stop-color="{colour}"/>
       <stop offset=".7" stop-color="{colour}"/><stop offset="1" stop-color="{edge}"/>
@@ -89,22 +97,29 @@ def _tube_gradient(colour):
 
 
 def _head(place, heading, radius, colour, tongue):
-    """Drawn facing +x for a body of radius 10, and open at the neck."""
-    skull = "M-9-9.6C-4-15 8-15 14-8Q20 0 14 8C8 15-4 15-9 9.6"
-    forked_tongue = f"""<path d="M16 0h7l4-3m-4 3 4 3" class="line-art" stroke="{INK}" stroke-width="5.5"/>
-      <path d="M16 0h7l4-3m-4 3 4 3" class="line-art" stroke="{CORAL}" stroke-width="2.4"/>"""
-    eyes = "".join(f"""<g transform="translate(4 {y}) rotate({-heading:.1f})">
-      <circle r="6" fill="#fff" stroke="{INK}" stroke-width="1.5"/>
-      <g transform="rotate({heading:.1f}) translate(1.5 0) rotate({-heading:.1f})">
-        <circle r="3.5" fill="{INK}"/><circle cx="-1" cy="-1.3" r="1.3" fill="#fff"/>
-      </g></g>""" for y in (-6.6, 6.6))
-    return f"""<g transform="translate({place.real:.2f} {place.imag:.2f}) rotate({heading:.1f})
-                             scale({radius / 10})">
-      {forked_tongue if tongue else ""}
-      <path d="{skull}" fill="none" stroke="{INK}" stroke-width="4.6"/>
-      <path d="{skull}Q-15 0-9-9.6" fill="url(#tube-{colour[1:]})"/>
-      <path d="M13.5-2.4h.4M13.5 2.4h.4" class="line-art" stroke="{INK}" stroke-width="1.4"/>
-      {eyes}</g>"""
+    """A smiling face that looks to the right, drawn for a body of radius 10."""
+    skull = "M-13-2C-13-15 6-17 11-8Q22-6 21 3C20 12 8 14 0 13Q-13 11-13-2z"
+    tilt = 14 * math.sin(math.radians(heading))
+    fork = "M17 7q6 2 10-1l2-4m-2 4 4 1"
+    forked_tongue = f"""<g class="line-art"><path d="{fork}" stroke="{INK}" stroke-width="5.4"/>
+      <path d="{fork}" stroke="{CORAL}" stroke-width="2.4"/></g>"""
+    eyes = "".join(f"""<g transform="translate({at})">
+      <ellipse rx="5.6" ry="6.8" fill="#fff" stroke="{INK}" stroke-width="1.6"/>
+      <ellipse cx="1.4" cy=".3" rx="3.4" ry="4.3" fill="{INK}"/>
+      <circle cx="2.3" cy="-1.5" r="1.4" fill="#fff"/></g>""" for at in ("9.5 -10.5", "0 -8.5"))
+    return f"""<radialGradient id="face-{colour[1:]}" cx=".45" cy=".25" r=".85">
+        <stop stop-color="{mix(colour, WHITE, 0.45)}"/><stop offset=".55" stop-color="{colour}"/>
+        <stop offset="1" stop-color="{mix(colour, SHADE, 0.3)}"/>
+      </radialGradient>
+      <g transform="translate({place.real:.2f} {place.imag:.2f}) rotate({tilt:.1f})
+                    scale({radius / 10})">
+        {forked_tongue if tongue else ""}
+        <path d="{skull}" fill="url(#face-{colour[1:]})" class="inked"/>
+        <ellipse cx="-5" cy="3.5" rx="3.6" ry="2.5" fill="#ff8fb0" opacity=".8"/>
+        <path d="M1 3.5Q9 10 19.5 5.5M13.5-2h.1M17.5-2.4h.1" class="line-art" stroke="{INK}"
+              stroke-width="1.7"/>
+        {eyes}
+      </g>"""
 
 
 def print_control_card(title, face, scene, steer, boost):
@@ -120,13 +135,13 @@ def print_control_card(title, face, scene, steer, boost):
         {scene}
       </g>
       <text x="82" y="161" font-size="15" class="note" style="fill: #fff">{steer}</text>
-      <text x="82" y="181" font-size="15" class="note" style="fill: {SUN}">{boost}</text>""")
+      <text x="82" y="181" font-size="14" class="note" style="fill: {SUN}">{boost}</text>""")
 
 
 def print_effects_choice(glowing):
     """One scene for both choices of the effects screen, with its glow or without."""
-    body = snake([(24, 92), (44, 92), (54, 72), (62, 54), (82, 46)], 9, [MINT, TEAL])
-    lights = [(34, 38, CORAL), (98, 88, SKY), (103, 28, SUN)]
+    body = snake(wave((26, 90), (84, 58), -9, 3), 7.5, [MINT, TEAL])
+    lights = [(32, 46, CORAL), (98, 88, SKY), (62, 28, SUN)]
     if glowing:
         scene = f'<g filter="url(#bloom)">{body}</g>' + "".join(pellet(*at, 1.4) for at in lights)
     else:

@@ -1,4 +1,4 @@
-"""The backdrop of the menus: a glowing garden at night.
+"""The backdrop of the menus: a glowing garden at night, with a giant snake passing through its hills.
 
 Buttons and text stand in the middle, so the detail keeps to the edges. Wide screens stretch the
 picture, which its loose shapes can bear.
@@ -6,10 +6,11 @@ picture, which its loose shapes can bear.
 
 import random
 
-from menu_art import CORAL, MINT, SKY, SUN, VIOLET, curve_through, mix, pellet, print_picture, snake
+from menu_art import CORAL, MINT, SKY, SUN, VIOLET
+from menu_art import curve_through, mix, pellet, print_picture, snake, spiral
 
 WIDTH, HEIGHT = 854, 480
-NIGHT, DEEP_TEAL = "#0d0b24", "#0f2f3f"
+NEAR = "#080d26"
 chance = random.Random(7)
 
 
@@ -22,29 +23,63 @@ def haze(x, y, width, height, colour, opacity):
     </radialGradient><ellipse cx="{x}" cy="{y}" rx="{width}" ry="{height}" fill="url(#{name})"/>"""
 
 
-def frond(x, height, lean, width, colour, bulb=None):
-    """A swaying leaf that rises from the lower edge, with a light at its tip if `bulb` is a colour."""
-    base = HEIGHT + 10
-    spine = curve_through([(x, base), (x - lean * 0.2, base - height * 0.35),
-                           (x + lean * 0.6, base - height * 0.7), (x + lean * 0.7, base - height)], 3)
-    halves = [width * (0.08 + (1 - i / len(spine)) ** 0.7) for i in range(len(spine))]
-    edge = [place - half for place, half in zip(spine, halves)]
-    edge += [place + half for place, half in zip(spine, halves)][::-1]
-    outline = " ".join(f"{place.real:.1f},{place.imag:.1f}" for place in edge)
-    light = pellet(spine[-1].real, spine[-1].imag, bulb, 0.5 + width / 12) if bulb else ""
-    return f'<polygon points="{outline}" fill="{colour}"/>{light}'
+def placed(shape, x, y, size=1, turn=0, facing=1):
+    return f'<g transform="translate({x} {y}) scale({size * facing} {size}) rotate({turn})">{shape}</g>'
 
 
-def thicket(count, reach, tallest, colour, bulbs):
-    """Fronds in both lower corners, shorter the further they stand from their side."""
-    fronds = []
-    for side, inward in ((0, 1), (WIDTH, -1)):
-        for i in range(count):
-            away = (i + chance.uniform(0, 0.8)) / count
-            height = tallest * (1 - 0.72 * away**0.7) * chance.uniform(0.7, 1)
-            fronds.append(frond(side + inward * reach * away, height, inward * chance.uniform(-15, 40),
-                                chance.uniform(4, 9), colour, chance.choice(bulbs)))
-    return "".join(fronds)
+def stalk(points, base_width, tip_width, colour):
+    spine = curve_through(points, 0.8)
+    thinning = (base_width - tip_width) / len(spine)
+    discs = "".join(f'<circle cx="{place.real:.1f}" cy="{place.imag:.1f}" '
+                    f'r="{(base_width - thinning * i) / 2:.2f}"/>' for i, place in enumerate(spine))
+    return f'<g fill="{colour}">{discs}</g>'
+
+
+def fern(colour, light):
+    """A shoot 100 high whose tip coils round a light."""
+    coil = spiral((14, -84), (17, 5), turns=1.2, end_angle=260)
+    return stalk([(0, 0), (3, -30), (-1, -60), *coil], 6, 2, colour) + pellet(14, -84, light, 0.8)
+
+
+def leaves(colour, vein):
+    """A fan of broad leaves, 70 high."""
+    leaf = f"""<path d="M0 0C-17-22-13-52 7-72 15-48 17-22 0 0z" fill="{colour}"/>
+      <path d="M0-6Q-2-34 5-60" class="line-art" stroke="{vein}" stroke-width=".9" opacity=".5"/>"""
+    fan = ((0.65, -62), (0.7, 56), (0.9, -32), (0.9, 26), (1, -4))
+    return "".join(placed(leaf, 0, 0, size, turn) for size, turn in fan)
+
+
+def mushroom(light):
+    cap = "M-17-22C-16-41 16-41 17-22Q0-16-17-22z"
+    return f"""<path d="M-4 4Q-1-10-3-22H3Q4-10 4 4z" fill="{mix(light, NEAR, 0.62)}"/>
+      <path d="{cap}" fill="{light}" filter="url(#pellet-haze)" opacity=".8"/>
+      <path d="{cap}" fill="{mix(light, NEAR, 0.22)}"/>
+      <path d="M-8-28h.1M1-32h.1M9-26h.1" class="line-art" stroke="#fff" stroke-width="3.4" opacity=".7"/>"""
+
+
+def vine(x, length, light):
+    """Hangs from the upper edge, with a light at its end."""
+    stem = [(x, -10), (x + 4, length * 0.35), (x - 3, length * 0.7), (x, length)]
+    leaf = '<path d="M0 0Q11-3 15 9 3 11 0 0z" fill="#2b2585"/>'
+    foliage = "".join(placed(leaf, place.real, place.imag, 0.9, facing=(-1) ** i)
+                      for i, place in enumerate(curve_through(stem, 15)[:-1]))
+    return stalk(stem, 3, 1.2, "#2b2585") + foliage + pellet(x, length, light, 0.85)
+
+
+def giant_snake():
+    """Drawn facing right and then mirrored. The hills hide its middle, and the left edge its tail."""
+    spine = [(990, 330), (930, 270), (850, 232), (775, 248), (728, 320), (700, 420), (600, 500),
+             (300, 520), (150, 450), (104, 370), (52, 305), (34, 240), (58, 192), (98, 180)]
+    body = snake(spine, 24, ["#6478d8", "#5848b0"])
+    spots = "".join(pellet(place.real + 7, place.imag + 8, SKY, 0.65)
+                    for place in curve_through(spine, 33)[:-1])
+    return placed(f'<g filter="url(#moonlit)">{body}</g><g opacity=".55">{spots}</g>', WIDTH, 0,
+                  facing=-1)
+
+
+def hill(ridge, colour):
+    return f"""<path d="{ridge}" fill="none" stroke="{MINT}" stroke-width="14" opacity=".16" filter="url(#mist)"/>
+      <path d="{ridge}V{HEIGHT}H-10z" fill="{colour}"/>"""
 
 
 def motes(count):
@@ -52,36 +87,65 @@ def motes(count):
     lights = []
     while len(lights) < count:
         x, y = chance.uniform(0, WIDTH), chance.uniform(0, HEIGHT)
-        if abs(x / WIDTH - 0.5) > 0.31 or abs(y / HEIGHT - 0.5) > 0.42:
-            light = pellet(x, y, chance.choice([MINT, SKY, VIOLET, SUN, CORAL]),
-                           0.2 + 0.6 * chance.random() ** 3)
-            lights.append(f'<g opacity="{chance.uniform(0.3, 0.85):.2f}">{light}</g>')
+        if abs(x / WIDTH - 0.5) > 0.31 or y > 0.8 * HEIGHT:
+            light = pellet(x, y, chance.choice([MINT, SKY, VIOLET, SUN]), 0.18 + 0.4 * chance.random() ** 3)
+            lights.append(f'<g opacity="{chance.uniform(0.3, 0.8):.2f}">{light}</g>')
     return "".join(lights)
 
 
-def distant_snake(points, radius, colours, opacity):
-    shaded = [mix(colour, "#171244", 0.3) for colour in colours]
-    return f'<g opacity="{opacity}" filter="url(#distance)">{snake(points, radius, shaded)}</g>'
+def stars(count):
+    return "".join(f"""<circle cx="{chance.uniform(0, WIDTH):.0f}"
+      cy="{300 * chance.random() ** 1.6:.0f}" r="{chance.uniform(0.4, 0.9):.1f}" fill="#cfd6ff"
+      opacity="{chance.uniform(0.1, 0.45):.2f}"/>""" for _ in range(count))
 
+
+SKY_LAYER = [
+    haze(427, 90, 470, 250, "#6a3df0", 0.42),
+    haze(427, 410, 560, 170, "#1fc7c7", 0.42),
+    haze(0, 260, 240, 280, "#2b6df0", 0.3),
+    haze(854, 230, 240, 280, "#c04be0", 0.24),
+    stars(170),
+]
+FAR_LAYER = [hill("M-10 372Q110 345 240 392T500 404 864 362", "#163a6a")]
+MIDDLE_LAYER = [
+    placed(leaves("#13607a", MINT), 20, 436, 1.1, 12),
+    placed(leaves("#13607a", MINT), 838, 440, 1.1, 12, facing=-1),
+    placed(leaves("#13607a", MINT), 214, 440, 0.55),
+    placed(leaves("#13607a", MINT), 640, 446, 0.5, facing=-1),
+    hill("M-10 424Q140 404 300 436T600 438 864 420", "#0e2c4a"),
+    placed(mushroom(VIOLET), 152, 442, 0.95, -6),
+    placed(mushroom(VIOLET), 176, 446, 0.55, 14),
+    placed(mushroom(CORAL), 706, 446, 0.85, 6),
+    placed(mushroom(CORAL), 684, 450, 0.5, -14),
+]
+NEAR_LAYER = [
+    placed(fern(NEAR, MINT), 104, 490, 0.7, 10),
+    placed(fern(NEAR, SUN), 756, 492, 0.66, 8, facing=-1),
+    hill("M-10 458Q150 448 320 470T620 468 864 454", NEAR),
+    placed(leaves(NEAR, SKY), 36, 496, 1.1, 16),
+    placed(leaves(NEAR, SKY), 822, 498, 1.05, 16, facing=-1),
+    placed(mushroom(MINT), 262, 468, 0.5, 8),
+    placed(mushroom(SKY), 590, 472, 0.55, -8),
+    vine(88, 92, MINT), vine(124, 48, SUN), vine(156, 74, SKY),
+    vine(700, 54, CORAL), vine(734, 96, SUN), vine(768, 62, MINT),
+]
 
 print_picture(WIDTH, HEIGHT, f"""
   <linearGradient id="night-sky" x2="0" y2="1">
-    <stop stop-color="{NIGHT}"/><stop offset=".5" stop-color="#171244"/>
-    <stop offset="1" stop-color="{DEEP_TEAL}"/>
+    <stop stop-color="#0d0b24"/><stop offset=".5" stop-color="#171244"/>
+    <stop offset="1" stop-color="#0f2f3f"/>
   </linearGradient>
-  <filter id="distance" color-interpolation-filters="sRGB"><feGaussianBlur stdDeviation="1.6"/></filter>
+  <filter id="mist" filterUnits="userSpaceOnUse" x="-30" y="100" width="914" height="400">
+    <feGaussianBlur stdDeviation="8"/>
+  </filter>
+  <filter id="moonlit" color-interpolation-filters="sRGB">
+    <feColorMatrix values=".38 0 0 0 .03  0 .44 0 0 .03  0 0 .5 0 .16  0 0 0 .85 0" result="dimmed"/>
+    <feGaussianBlur stdDeviation="9"/>
+    <feColorMatrix values="0 0 0 0 .35  0 0 0 0 .5  0 0 0 0 1  0 0 0 .45 0" result="halo"/>
+    <feComposite in="dimmed" in2="halo"/>
+  </filter>
   <rect width="{WIDTH}" height="{HEIGHT}" fill="url(#night-sky)"/>
-  {haze(427, 70, 470, 250, "#6a3df0", 0.42)}
-  {haze(427, 470, 520, 170, "#1fc7b0", 0.4)}
-  {haze(0, 260, 240, 280, "#2b6df0", 0.3)}
-  {haze(854, 230, 240, 280, "#c04be0", 0.24)}
-  {distant_snake([(-50, 250), (30, 200), (50, 130), (95, 92), (150, 92)], 21, [SKY, VIOLET], 0.26)}
-  {distant_snake([(900, 30), (800, 20), (730, 55), (760, 110), (815, 150), (790, 205), (735, 215)],
-                 19, [CORAL, VIOLET], 0.26)}
-  {thicket(9, 230, 330, "#1a2a62", [None])}
-  <path d="M0 395Q110 360 240 408T500 420 854 385V480H0z" fill="#123a56"/>
-  {thicket(8, 250, 190, "#14506a", [None, SKY, VIOLET])}
-  <path d="M0 430Q140 405 300 442T600 440 854 425V480H0z" fill="#0e2a44"/>
-  {motes(80)}
-  {thicket(8, 220, 110, "#090f28", [None, MINT, MINT, SUN])}
-  <path d="M0 455Q150 445 320 468T620 466 854 450V480H0z" fill="#090f28"/>""")
+  {"".join(SKY_LAYER)}
+  {giant_snake()}
+  {"".join(FAR_LAYER + MIDDLE_LAYER + NEAR_LAYER)}
+  {motes(60)}""")

@@ -1,10 +1,10 @@
 """The arrow control mode: a drag moves an arrow that the snake follows."""
 
-from menu_art import MINT, SKY, TEAL, print_control_card, snake
+from menu_art import MINT, SKY, TEAL, print_control_card, snake, wave
 
 print_control_card("ARROW", "mint", steer="Drag to steer", boost="Button to boost", scene=f"""
-  {snake([(6, 26), (22, 38), (42, 34), (62, 29)], 7.5, [MINT, TEAL])}
-  <path d="M0-4H13v-7L27 0 13 11V4H0z" class="emblem pearl" transform="translate(87 25) rotate(-12)"/>
+  {snake(wave((8, 33), (76, 29), -5, 3.6), 6.5, [MINT, TEAL])}
+  <path d="M0-4H13v-7L27 0 13 11V4H0z" class="emblem pearl" transform="translate(100 24) rotate(-8)"/>
   <path d="M16 71Q32 70 50 62" class="line-art" stroke="{SKY}" stroke-width="3.5" stroke-dasharray=".1 7"/>
   <use href="#touch-ripple" color="{SKY}" transform="translate(56 61) scale(.75)"/>
   <use href="#pointing-hand" transform="translate(56 61) rotate(-20) scale(.8)"/>

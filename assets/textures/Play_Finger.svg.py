@@ -1,10 +1,10 @@
 """The finger control mode: the snake heads for the finger, and a double tap boosts."""
 
-from menu_art import CORAL, CREAM, SUN, print_control_card, snake
+from menu_art import CORAL, CREAM, SUN, print_control_card, snake, wave
 
 print_control_card("FINGER", "coral", steer="Point to steer", boost="Double tap to boost", scene=f"""
-  {snake([(6, 82), (22, 80), (34, 64), (52, 55)], 7.5, [CORAL, CREAM])}
-  <path d="M71 48 82 44" class="line-art" stroke="#fff" stroke-width="3" stroke-dasharray=".1 6"/>
+  {snake(wave((7, 84), (58, 56), -5, 3.4), 6.5, [CORAL, CREAM])}
+  <path d="M76 46 82 44" class="line-art" stroke="#fff" stroke-width="3" stroke-dasharray=".1 6"/>
   <use href="#touch-ripple" x="98" y="39" color="{SUN}"/>
   <use href="#pointing-hand" transform="translate(98 39) rotate(-15)"/>
   <use href="#bolt-emblem" class="sun" transform="translate(98 13) scale(.45)"/>
