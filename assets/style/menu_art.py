@@ -1,29 +1,23 @@
-"""What the computed menu pictures share: the palette, a snake along a curve, the control cards."""
+"""What the computed menu pictures share: a snake along a curve, and the cards of the choices."""
 
 import math
 
-INK, SHADE = "#140d33", "#2a1a8a"
-MINT, SUN, CORAL, SKY, VIOLET = "#5cf2b5", "#ffd449", "#ff6b7a", "#4fc3ff", "#a874ff"
-TEAL, CREAM, WHITE = "#1fc7b0", "#fff3d6", "#ffffff"
+from sketch import CORAL, INK, MINT, SKY, SUN, WHITE, mix
+
+TEAL, CREAM, SHADE = "#1fc7b0", "#fff3d6", "#2a1a8a"
 
 
-def print_picture(width, height, content, shown_at=1):
+def print_scaled(width, height, content, shown_at=1):
     """Prints an SVG. `shown_at` is the game's scale for it; `content` is in screen units."""
     print(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
           f'viewBox="0 0 {width * shown_at:g} {height * shown_at:g}">{content}</svg>')
-
-
-def mix(colour, other, share):
-    """`colour` moved toward `other` by `share`, from 0 to 1."""
-    pairs = zip(bytes.fromhex(colour[1:]), bytes.fromhex(other[1:]))
-    return "#" + bytes(round(a + (b - a) * share) for a, b in pairs).hex()
 
 
 def pellet(x, y, colour, size=1):
     return f'<use href="#pellet" color="{colour}" transform="translate({x} {y}) scale({size})"/>'
 
 
-def spiral(centre, radii, turns, end_angle):
+def winding(centre, radii, turns, end_angle):
     """Points that wind from the first radius to the second; clockwise if `turns` is positive."""
     count = round(abs(turns) * 12)
     points = []
@@ -50,14 +44,15 @@ def curve_through(points, step):
     for a, b, c, d in zip(knots, knots[1:], knots[2:], knots[3:]):
         samples = math.ceil(abs(c - b) / step * 12)
         for t in (i / samples for i in range(samples)):
-            place = b + t / 2 * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
+            bend = 2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)
+            place = b + t / 2 * (c - a + t * bend)
             if abs(place - places[-1]) >= step:
                 places.append(place)
     return places
 
 
 def snake(points, radius, colours, tongue=False, taper=9):
-    """A glossy snake through `points`, tail first, in bands of `colours`; its tail is `taper` radii long."""
+    """A snake through `points`, tail first, banded in `colours`; `taper` is its tail in radii."""
     discs_per_radius, discs_per_band = 12, 16
     places = curve_through(points, radius / discs_per_radius)
     outline = min(2.4, radius * 0.28)
@@ -124,7 +119,7 @@ def _head(place, heading, radius, colour, tongue):
 
 def print_control_card(title, face, scene, steer, boost):
     """A control mode's card. `scene` has its origin at the corner of a 140 x 104 window."""
-    print_picture(164, 210, f"""
+    print_scaled(164, 210, f"""
       <rect x="4" y="4" width="156" height="194" rx="22" class="button {face}"/>
       <text x="82" y="31" font-size="23" class="label">{title}</text>
       <rect x="11" y="41" width="142" height="150" rx="16" fill="{INK}"/>
@@ -146,7 +141,7 @@ def print_effects_choice(glowing):
         scene = f'<g filter="url(#bloom)">{body}</g>' + "".join(pellet(*at, 1.4) for at in lights)
     else:
         scene = body + "".join(_disc(complex(x, y), 5, colour) for x, y, colour in lights)
-    print_picture(200, 200, shown_at=0.65, content=f"""
+    print_scaled(200, 200, shown_at=0.65, content=f"""
       <filter id="bloom" x="-50%" y="-50%" width="200%" height="200%">
         <feGaussianBlur stdDeviation="6" result="haze"/><feComposite in="SourceGraphic" in2="haze"/>
       </filter>

@@ -1,10 +1,11 @@
 """Starts a run with a big snake, for a video."""
 
-from menu_art import CORAL, SUN, print_picture, snake, spiral
+from menu_art import print_scaled, snake, winding
+from sketch import CORAL, SUN
 
-BODY = spiral((46, 54), (3, 23), turns=1.6, end_angle=-100) + [(54, 31), (68, 35)]
+BODY = winding((46, 54), (3, 23), turns=1.6, end_angle=-100) + [(54, 31), (68, 35)]
 
-print_picture(220, 104, f"""
+print_scaled(220, 104, f"""
   <rect x="4" y="4" width="212" height="89" rx="24" class="button sun"/>
   <rect x="12" y="12" width="86" height="73" rx="17" fill="url(#night-face)"/>
   {snake(BODY, 8.5, [SUN, CORAL])}

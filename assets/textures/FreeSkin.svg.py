@@ -1,8 +1,9 @@
 """Offers a skin for a video. It is drawn left of its middle, in line with the themes button."""
 
-from menu_art import MINT, TEAL, print_picture, snake
+from menu_art import TEAL, print_scaled, snake
+from sketch import MINT
 
-print_picture(150, 150, shown_at=0.7, content=f"""
+print_scaled(150, 150, shown_at=0.7, content=f"""
   <use href="#tile-button" x="45" y="47" class="coral"/>
   {snake([(58, 69), (48, 67), (37, 57), (33, 45), (42, 37)], 8.5, [MINT, TEAL])}
   <g class="emblem">

@@ -1,4 +1,4 @@
-"""The backdrop of the menus: a glowing garden at night, with a giant snake passing through its hills.
+"""The backdrop of the menus: a glowing garden at night, with a giant snake among its hills.
 
 Buttons and text stand in the middle, so the detail keeps to the edges. Wide screens stretch the
 picture, which its loose shapes can bear.
@@ -6,8 +6,8 @@ picture, which its loose shapes can bear.
 
 import random
 
-from menu_art import CORAL, MINT, SKY, SUN, VIOLET
-from menu_art import curve_through, mix, pellet, print_picture, snake, spiral
+from menu_art import curve_through, pellet, print_scaled, snake, winding
+from sketch import CORAL, MINT, SKY, SUN, VIOLET, mix
 
 WIDTH, HEIGHT = 854, 480
 NEAR = "#080d26"
@@ -24,7 +24,8 @@ def haze(x, y, width, height, colour, opacity):
 
 
 def placed(shape, x, y, size=1, turn=0, facing=1):
-    return f'<g transform="translate({x} {y}) scale({size * facing} {size}) rotate({turn})">{shape}</g>'
+    transform = f"translate({x} {y}) scale({size * facing} {size}) rotate({turn})"
+    return f'<g transform="{transform}">{shape}</g>'
 
 
 def stalk(points, base_width, tip_width, colour):
@@ -37,7 +38,7 @@ def stalk(points, base_width, tip_width, colour):
 
 def fern(colour, light):
     """A shoot 100 high whose tip coils round a light."""
-    coil = spiral((14, -84), (17, 5), turns=1.2, end_angle=260)
+    coil = winding((14, -84), (17, 5), turns=1.2, end_angle=260)
     return stalk([(0, 0), (3, -30), (-1, -60), *coil], 6, 2, colour) + pellet(14, -84, light, 0.8)
 
 
@@ -54,7 +55,8 @@ def mushroom(light):
     return f"""<path d="M-4 4Q-1-10-3-22H3Q4-10 4 4z" fill="{mix(light, NEAR, 0.62)}"/>
       <path d="{cap}" fill="{light}" filter="url(#pellet-haze)" opacity=".8"/>
       <path d="{cap}" fill="{mix(light, NEAR, 0.22)}"/>
-      <path d="M-8-28h.1M1-32h.1M9-26h.1" class="line-art" stroke="#fff" stroke-width="3.4" opacity=".7"/>"""
+      <path d="M-8-28h.1M1-32h.1M9-26h.1" class="line-art" stroke="#fff" stroke-width="3.4"
+            opacity=".7"/>"""
 
 
 def vine(x, length, light):
@@ -67,7 +69,7 @@ def vine(x, length, light):
 
 
 def giant_snake():
-    """Drawn facing right and then mirrored. The hills hide its middle, and the left edge its tail."""
+    """Drawn facing right, then mirrored. The hills hide its middle and the edge its tail."""
     spine = [(990, 330), (930, 270), (850, 232), (775, 248), (728, 320), (700, 420), (600, 500),
              (300, 520), (150, 450), (104, 370), (52, 305), (34, 240), (58, 192), (98, 180)]
     body = snake(spine, 24, ["#6478d8", "#5848b0"])
@@ -78,7 +80,8 @@ def giant_snake():
 
 
 def hill(ridge, colour):
-    return f"""<path d="{ridge}" fill="none" stroke="{MINT}" stroke-width="14" opacity=".16" filter="url(#mist)"/>
+    return f"""<path d="{ridge}" fill="none" stroke="{MINT}" stroke-width="14" opacity=".16"
+          filter="url(#mist)"/>
       <path d="{ridge}V{HEIGHT}H-10z" fill="{colour}"/>"""
 
 
@@ -88,7 +91,8 @@ def motes(count):
     while len(lights) < count:
         x, y = chance.uniform(0, WIDTH), chance.uniform(0, HEIGHT)
         if abs(x / WIDTH - 0.5) > 0.31 or y > 0.8 * HEIGHT:
-            light = pellet(x, y, chance.choice([MINT, SKY, VIOLET, SUN]), 0.18 + 0.4 * chance.random() ** 3)
+            light = pellet(x, y, chance.choice([MINT, SKY, VIOLET, SUN]),
+                           0.18 + 0.4 * chance.random() ** 3)
             lights.append(f'<g opacity="{chance.uniform(0.3, 0.8):.2f}">{light}</g>')
     return "".join(lights)
 
@@ -130,7 +134,7 @@ NEAR_LAYER = [
     vine(700, 54, CORAL), vine(734, 96, SUN), vine(768, 62, MINT),
 ]
 
-print_picture(WIDTH, HEIGHT, f"""
+print_scaled(WIDTH, HEIGHT, f"""
   <linearGradient id="night-sky" x2="0" y2="1">
     <stop stop-color="#0d0b24"/><stop offset=".5" stop-color="#171244"/>
     <stop offset="1" stop-color="#0f2f3f"/>
@@ -139,7 +143,8 @@ print_picture(WIDTH, HEIGHT, f"""
     <feGaussianBlur stdDeviation="8"/>
   </filter>
   <filter id="moonlit" color-interpolation-filters="sRGB">
-    <feColorMatrix values=".38 0 0 0 .03  0 .44 0 0 .03  0 0 .5 0 .16  0 0 0 .85 0" result="dimmed"/>
+    <feColorMatrix values=".38 0 0 0 .03  0 .44 0 0 .03  0 0 .5 0 .16  0 0 0 .85 0"
+          result="dimmed"/>
     <feGaussianBlur stdDeviation="9"/>
     <feColorMatrix values="0 0 0 0 .35  0 0 0 0 .5  0 0 0 0 1  0 0 0 .45 0" result="halo"/>
     <feComposite in="dimmed" in2="halo"/>

@@ -1,15 +1,16 @@
-"""The logo: a coiled snake is the second "o", and the dot of the "i" is the pellet that it is after.
+"""The logo: a coiled snake is the second "o", and the dot of the "i" is its next meal.
 
 The game holds the picture at 47 % of its width, so that is where the word is centred.
 """
 
-from menu_art import INK, MINT, SUN, TEAL, pellet, print_picture, snake, spiral
+from menu_art import TEAL, pellet, print_scaled, snake, winding
+from sketch import INK, MINT, SUN
 
 # The tail underlines the word, then the body winds round the "o" and ends on top of it.
 TAIL = [(128, 128), (160, 124), (200, 126), (245, 127), (285, 123)]
-COIL = TAIL + spiral((318, 80), (30, 28), turns=-1.25, end_angle=-15) + [(336, 56), (326, 42)]
+COIL = TAIL + winding((318, 80), (30, 28), turns=-1.25, end_angle=-15) + [(336, 56), (326, 42)]
 
-print_picture(460, 140, f"""
+print_scaled(460, 140, f"""
   <defs>
     <text id="glow-word" x="11" y="104">Glow</text>
     <g id="coil-word"><text x="233" y="104">c</text><text x="361" y="104">ıl</text></g>
