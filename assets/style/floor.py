@@ -79,7 +79,7 @@ def paving(discs, joint):
     """(centre, corners about it) of slabs that share the tile, larger discs getting more."""
     slabs = []
     for centre, radius in discs:
-        corners = [corner - complex(SIZE, SIZE) / 2 for corner in box(SIZE, SIZE)]
+        corners = box(SIZE, SIZE, centred=True)
         for other, other_radius in discs:
             for way in (other + shift - centre for shift in NEIGHBOURS):
                 if length := abs(way):

@@ -97,7 +97,9 @@ def rosette(count, *children):
 
 
 def clipped(outline, *children):
-    return group(*children, clip_path=f"url({define('clipPath', element('path', d=outline))})")
+    """The children cut as one picture, so that lower ones do not bleed along the edge."""
+    stencil = define("clipPath", element("path", d=outline))
+    return group(*children, clip_path=f"url({stencil})", style="isolation:isolate")
 
 
 def shape(outline, fill, **attributes):
@@ -148,9 +150,12 @@ def rounded(corners, reach=math.inf):
     def toward(corner, other):
         return corner + (other - corner) * min(0.5, reach / abs(other - corner))
 
-    bends = [f"{text_of(toward(corner, before))} Q{text_of(corner)} {text_of(toward(corner, after))}"
-             for (before, corner), (_, after) in sides(list(sides(list(map(complex, corners)))))]
-    return "M" + " L".join(bends) + "Z"
+    def bend(index):
+        before, corner, after = (complex(corners[index - back]) for back in (2, 1, 0))
+        start, end = toward(corner, before), toward(corner, after)
+        return f"{text_of(start)} Q{text_of(corner)} {text_of(end)}"
+
+    return "M" + " L".join(map(bend, range(len(corners)))) + "Z"
 
 
 def circle(radius):
@@ -158,8 +163,9 @@ def circle(radius):
            f"a{radius},{radius} 0 1 0 {-2 * radius},0Z"
 
 
-def box(width, height):
-    return [0j, width + 0j, complex(width, height), height * 1j]
+def box(width, height, centred=False):
+    size = complex(width, height)
+    return [corner - centred * size / 2 for corner in (0, width, size, height * 1j)]
 
 
 def star(points, outer, inner):

@@ -10,7 +10,7 @@ chance = Random(3)
 
 
 def crystal(corners):
-    colour = chance.choice(["#4c2484", "#5a2280", "#3c2888"])
+    colour = chance.choice(["#442274", "#50206e", "#382478"])
     peak = sum(corners) / len(corners) + complex(chance.uniform(-5, 5), chance.uniform(-7, 2))
     table = [peak + (corner - peak) * 0.42 for corner in corners]
 

@@ -1,22 +1,26 @@
-"""Dunes: moonlit ridges of sand."""
+"""Dunes: ridges of sand, moonlit on one side."""
 
-from floor import print_floor, stack, wave
-from sketch import haze, line, linear, place, polygon, polyline, shape
+from floor import NEIGHBOURS, print_floor
+from sketch import clipped, line, linear, place, shape
 
-RIDGES = [((1, 17, 0.0), (2, 7, 0.3)), ((1, 15, 0.38), (2, 8, 0.9)),
-          ((1, 18, 0.7), (3, 4, 0.1)), ((1, 13, 0.2), (2, 9, 0.55))]
-
-
-def dune(harmonics):
-    crest = wave(*harmonics)
-    foot = [crest[-1].real + 120j, crest[0].real + 120j]
-    lee = [point + 13j + swing.imag * 1j for point, swing in zip(crest, wave((2, 12, harmonics[0][2])))]
-    ripples = (place(line(polyline(wave(*harmonics, (6, 1.3, row / 5))), "#5c3a30", 2.5,
-                          opacity=0.5 - row / 12), at=(22 + 11 * row) * 1j) for row in range(5))
-    return "".join([
-        haze(polyline(crest), "#120a1c", 30, 0.5, steps=10),
-        shape(polygon(crest + foot), linear("#4a2c2a", "#33202a", "#1c1226")), *ripples,
-        shape(polygon(crest + lee[::-1]), "#5a382c"), line(polyline(crest), "#6a4632", 2)])
+HOLLOW = "#3a242a"
+DUNE = "M-170,70 C-100,40 -60,-6 0,-36 C50,-24 100,36 170,70 V90 H-170Z"
+CREST = "M0,-36 C22,-18 -16,-6 -8,12 C0,30 44,34 40,90"
 
 
-print_floor("#1c1226", stack(*(place(dune(ridge), at=64j * row) for row, ridge in enumerate(RIDGES))))
+def fading(*colours):
+    """From the summit down to the hollow that all dunes share."""
+    return linear(*colours, HOLLOW, gradientUnits="userSpaceOnUse", y1=-36, y2=70)
+
+
+ripples = (line(f"M-110,{y + 34} q16,2 30,-7 t30,-8 t30,-9 t30,-8 t30,-6",
+                HOLLOW, 2.5, opacity=0.22)
+           for y in range(-20, 60, 11))
+dune = clipped(DUNE, shape(DUNE, fading("#64402e", "#4c2e2a")), *ripples,
+               shape(CREST + " H170 V-40Z", fading("#1c1230", "#2a1a2e")),
+               line(CREST, fading("#765034", "#54342a"), 2))
+
+SUMMITS = (40 + 10j, 175 + 48j, 85 + 100j, 225 + 140j, 5 + 190j, 135 + 212j)
+far_to_near = sorted((summit + shift for summit in SUMMITS for shift in NEIGHBOURS),
+                     key=lambda summit: summit.imag)
+print_floor(HOLLOW, *(place(dune, at=summit) for summit in far_to_near))

@@ -15,7 +15,8 @@ def plank():
     outline = rounded([corner + 1 + 1j for corner in box(LENGTH - 2, WIDTH - 2)], 3)
     grain = (line(f"M-2,{y} q{chance.uniform(15, 35):.0f},{chance.uniform(-5, 5):.0f} 46,0 t48,0",
                   BLACK, chance.uniform(1.8, 3.5), opacity=0.13) for y in (6, 12, 17))
-    return shape(outline, linear(mix(wood, "#8a5a30", 0.12), mix(wood, BLACK, 0.15), x2=1, y2=0)) + \
+    varnish = linear(mix(wood, "#8a5a30", 0.12), mix(wood, BLACK, 0.15), x2=1, y2=0)
+    return shape(outline, varnish) + \
         clipped(outline, *grain, line(f"M0,1.5 H{LENGTH}", "#b07a48", 3, opacity=0.13))
 
 

@@ -1,28 +1,58 @@
-"""Canyon: mesas that rise in terraces from a dark river."""
+"""Lagoon: islands that rise in terraces from deep water."""
 
+import math
 from random import Random
 
-from floor import paving, print_floor, repeat, scatter, shadow
-from sketch import mix, place, rounded, shape, sides
+from floor import SIZE, print_floor, shadow
+from sketch import mix, rounded, shape, sides
 
-TERRACES = ["#122c3a", "#1c2c40", "#2c2842", "#3c2840", "#4c2c3c", "#5a3438"]
+TERRACES = ["#0a1c3a", "#0c2844", "#0e364c", "#124650", "#3c4238", "#1a3c30", "#204630"]
+STEP = 4
+# The survey runs past the edges, so that no contour is cut short in view.
+MARKS = range(-6 * STEP, SIZE + 6 * STEP, STEP)
+
 chance = Random(14)
+# Whole numbers of waves across and down, so that the land wraps.
+WAVES = ((1, 1), (2, -1), (1, -2), (0, 2), (2, 1), (3, 1), (1, 3), (3, -2), (2, 4))
+SWELLS = [(across, down, chance.random()) for across, down in WAVES]
 
 
-def mesa(corners):
-    shore = [point * chance.uniform(0.8, 1.1) for start, end in sides(corners)
-             if abs(end - start) > 12 for point in (start, (start + end) / 2)]
-    summit = complex(chance.uniform(-14, 14), chance.uniform(-14, 14))
-    steps = min(len(TERRACES), round(max(map(abs, shore)) / 13))
-    drawing = ""
-    for step, colour in enumerate(TERRACES[:steps]):
-        size = 1 - step / (steps + 0.3)
-        outline = rounded([summit + (point - summit) * size * chance.uniform(0.95, 1.05)
-                           for point in shore])
-        drawing += shadow(outline, 2.5, 0.3) + \
-            shape(outline, colour, stroke=mix(colour, "#c09080", 0.1), stroke_width=1.6)
-    return drawing
+def height(point):
+    if not (MARKS[0] < point.real < MARKS[-1] and MARKS[0] < point.imag < MARKS[-1]):
+        return -100
+    return sum(math.sin(math.tau * ((across * point.real + down * point.imag) / SIZE + phase))
+               / math.hypot(across, down) for across, down, phase in SWELLS)
 
 
-islands = paving(scatter(chance, [52, 46, 40, 34, 26, 22], tries=20), joint=0)
-print_floor("#091c2c", repeat(*(place(mesa(corners), at=at) for at, corners in islands)))
+HEIGHTS = {complex(x, y): height(complex(x, y)) for x in MARKS for y in MARKS}
+
+
+def contours(level):
+    """The outline of all land above the level, traced by marching squares."""
+    following = {}  # From one crossed side, as (land, water), to the next along the shore.
+    for corner in HEIGHTS:
+        square = [corner + STEP * offset for offset in (0, 1, 1 + 1j, 1j)]
+        if square[2] in HEIGHTS:
+            dry = {point for point in square if HEIGHTS[point] > level}
+            leaving = [(a, b) for a, b in sides(square) if a in dry and b not in dry]
+            landing = [(b, a) for a, b in sides(square) if b in dry and a not in dry]
+            following.update(zip(leaving, landing))
+    outline = ""
+    while following:
+        side, shore = next(iter(following)), []
+        while side in following:
+            land, water = side
+            share = (HEIGHTS[land] - level) / (HEIGHTS[land] - HEIGHTS[water])
+            shore.append(land + (water - land) * share)
+            side = following.pop(side)
+        outline += rounded(shore)
+    return outline
+
+
+def terrace(level, colour):
+    outline = contours(level)
+    return shadow(outline, 2.2, 0.22) + \
+        shape(outline, colour, stroke=mix(colour, "#80d0c0", 0.08), stroke_width=1.8)
+
+
+print_floor("#08142e", *map(terrace, (-1.3, -0.8, -0.3, 0.2, 0.65, 0.9, 1.45), TERRACES))

@@ -24,6 +24,7 @@ medallion = line(eight_points(64), "#060c1c", 8) + \
     place(petals(8, 33, "#30245c"), turn=22.5) + \
     petals(8, 39, linear("#10304c", "#18566a", x2=1, y2=0)) + \
     shape(rounded(star(8, 11, 7), 1.5), GOLD)
-cross = place(petals(4, 34, "#134650"), shape(rounded(star(4, 9, 5), 2), GOLD), at=64 + 64j, turn=45)
+cross = place(petals(4, 34, "#134650"), shape(rounded(star(4, 9, 5), 2), GOLD),
+              at=64 + 64j, turn=45)
 
 print_floor("#0a2630", repeat(cross, across=2, down=2), repeat(medallion, across=2, down=2))

@@ -19,7 +19,8 @@ def wheel(radius, metal):
     light, dark = mix(metal, "#c0a070", 0.12), mix(metal, BLACK, 0.35)
     return radius, group(
         halo(0, 1.5 * radius, BLACK, 0.7),
-        rosette(5 if radius > 30 else 3, line(f"M0,0 H{window}", mix(metal, dark, 0.4), radius / 6)),
+        rosette(5 if radius > 30 else 3,
+                line(f"M0,0 H{window}", mix(metal, dark, 0.4), radius / 6)),
         shape(rim + circle(window), linear(metal, dark, x2=1), fill_rule="evenodd", stroke=light,
               stroke_width=1.5),
         line(circle(window), dark, 2.5),

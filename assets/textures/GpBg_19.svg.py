@@ -16,7 +16,8 @@ def sweet(radius, *parts):
 
 def doughnut(icing):
     glaze = rounded(star(8, 29, 22)) + circle(11)
-    sprinkles = (place(line("M-2.5,0 h5", CREAM, 2.6), at=polar(18, turn), turn=chance.uniform(0, 180))
+    sprinkles = (place(line("M-2.5,0 h5", CREAM, 2.6), at=polar(18, turn),
+                       turn=chance.uniform(0, 180))
                  for turn in range(0, 360, 45))
     return sweet(30, line(circle(19), "#523424", 22), shape(glaze, icing, fill_rule="evenodd"),
                  *sprinkles)
@@ -33,8 +34,8 @@ def toffee(wrapper):
                  line("M-7,7 L-2,-9 M2,9 L7,-7", CREAM, 3))
 
 
-square = raised(rounded([corner + 3 + 3j for corner in box(58, 58)], 6),
-                linear("#241218", "#1c0e14"), "#301a1e", 3)
+square = raised(rounded(box(58, 58, centred=True), 6),
+                linear("#321a1a", "#261316"), "#462820", 3)
 print_floor(
     "#140a10",
     repeat(square, across=4, down=4),

@@ -18,7 +18,8 @@ def pad(radius):
     return radius, group(
         line(circle(radius + 7), "#1c6a80", 2.5, opacity=0.22),
         shadow(outline, 3, 0.35),
-        shape(outline, radial(mix(green, "#3a8a50", 0.25), green), stroke="#1f6247", stroke_width=2),
+        shape(outline, radial(mix(green, "#3a8a50", 0.25), green),
+              stroke="#1f6247", stroke_width=2),
         *veins)
 
 

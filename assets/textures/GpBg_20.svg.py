@@ -21,7 +21,8 @@ def jellyfish(size, colour):
         line("M-17,-10 Q-14,-19 -5,-21", "#b0c8ff", 3, opacity=0.2), at=-12j), scale=size)
 
 
-currents = (place(haze(polyline(wave((1, 16, row / 3), (2, 6, row / 2))), "#0e2c54", 56, 0.6, steps=12),
+currents = (place(haze(polyline(wave((1, 16, row / 3), (2, 6, row / 2))),
+                       "#0e2c54", 80, 0.45, steps=12),
                   at=256j * row / 3) for row in range(3))
 print_floor(
     "#050c22",

@@ -20,8 +20,9 @@ def piece(column, row):
             points = (point.conjugate() if is_socket else point for point in curve)
             outline += " C" + " ".join(text_of(start + (end - start) * point) for point in points)
     colour = COLOURS[LAYOUT[row][column]]
-    return raised(outline, linear(colour, mix(colour, BLACK, 0.3), x2=0.6),
+    return raised(outline, linear(colour, mix(colour, BLACK, 0.35), x2=0.6),
                   mix(colour, WHITE, 0.14), 3) + line(outline, "#0a0818", 2.2)
 
 
-print_floor("#0a0818", repeat(*(place(piece(column, row), at=at) for column, row, at in grid(4, 4))))
+print_floor("#0a0818",
+            repeat(*(place(piece(column, row), at=at) for column, row, at in grid(4, 4))))

@@ -3,13 +3,13 @@
 from floor import print_floor, repeat
 from sketch import BLACK, haze, line, linear, place, shape
 
-SCALE = "M-32,30 C-34,-2 -18,-20 0,-34 C18,-20 34,-2 32,30Z"
-SHADED_HALF = "M0,-34 C18,-20 34,-2 32,30 H0Z"
+SCALE = "M-32,40 V4 C-32,-22 -12,-24 0,-34 C12,-24 32,-22 32,4 V40Z"
+SHADED_HALF = "M0,-34 C12,-24 32,-22 32,4 V40 H0Z"
 
 scale = haze(SCALE, BLACK, 16, 0.7) + \
-    shape(SCALE, linear((0, "#6a1e30"), (0.35, "#42122a"), (0.9, "#16081c"))) + \
+    shape(SCALE, linear((0, "#6a1e30"), (0.35, "#42122a"), (0.95, "#1c0a1e"))) + \
     shape(SHADED_HALF, BLACK, opacity=0.2) + \
     line(SCALE, linear((0, "#8a4630"), (0.55, "#3a1426")), 2.2)
 
 # Upside down, so that each row hangs over the one below.
-print_floor("#16081c", place(repeat(scale, across=4, down=8, stagger=0.5), at=256 + 256j, turn=180))
+print_floor("#16081c", place(repeat(scale, across=4, down=6, stagger=0.5), at=256 + 256j, turn=180))

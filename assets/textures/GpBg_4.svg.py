@@ -23,8 +23,8 @@ pads = [disc(end, 6, BOARD, stroke=TRACK, stroke_width=4) for *_, end in TRACKS 
 
 
 def chip(glow):
-    body = rounded([corner - 26 - 26j for corner in box(52, 52)], 7)
-    core = rounded([corner - 12 - 12j for corner in box(24, 24)], 5)
+    body = rounded(box(52, 52, centred=True), 7)
+    core = rounded(box(24, 24, centred=True), 5)
     return group(rosette(4, line("M24,-16 h9 M24,0 h9 M24,16 h9", "#4a4e2c", 6)), shadow(body, 3),
                  raised(body, linear("#14242e", "#0b141e"), "#284450"), halo(0, 26, glow, 0.4),
                  shape(core, "#0c1a24", stroke=glow, stroke_width=2.5, stroke_opacity=0.7))

@@ -30,7 +30,7 @@ def slab(corners):
 
 slabs = paving(scatter(chance, [36] * 4 + [26] * 7 + [16] * 4, tries=12), joint=2.5)
 print_floor(
-    "#641810",
-    repeat(*(halo(at, 60, "#b8500e", 0.85) for at, _ in scatter(chance, [0] * 6))),
+    "#561410",
+    repeat(*(halo(at, 60, "#a8440c", 0.75) for at, _ in scatter(chance, [0] * 6))),
     repeat(*(place(slab(chipped(corners)), at=at) for at, corners in slabs)),
 )

@@ -18,8 +18,9 @@ def globe(radius, colour, *surface):
 
 def giant(radius, colour, band, ring):
     belts = (line(f"M-40,{y * radius} q40,12 80,0", band, radius / 5) for y in (-0.7, -0.2, 0.35))
-    far, near = (line(f"M{-1.8 * radius},0 a{1.8 * radius},{radius / 2} 0 0 {sweep} {3.6 * radius},0",
-                      ring, radius / 5) for sweep in (1, 0))
+    span = 1.8 * radius
+    far, near = (line(f"M{-span},0 A{span},{radius / 2} 0 0 {sweep} {span},0", ring, radius / 5)
+                 for sweep in (1, 0))
     return 1.7 * radius, far + globe(radius, colour, *belts) + near
 
 
@@ -38,7 +39,8 @@ comet = shape("M0,-7 L62,0 L0,7Z", linear((0, "#2c6a90", 0.7), (1, "#2c6a90", 0)
 
 print_floor(
     SPACE,
-    strew(chance, [(0, halo(0, 95, cloud, 0.45)) for cloud in ("#341460", "#10305c", "#401450") * 2]),
+    strew(chance, [(0, halo(0, 95, cloud, 0.45))
+                   for cloud in ("#341460", "#10305c", "#401450") * 2]),
     strew(chance, [giant(23, "#5c3070", "#78406c", "#54466e"), (34, comet), moon(19, "#24587a"),
                    giant(14, "#1c5c5c", "#2c7468", "#2c4a70"), moon(13, "#683c48"),
                    *map(glint, (11, 10, 9, 9, 8, 8, 7, 7, 7))], tilt=35),
