@@ -3,10 +3,10 @@
 from accessory import gem, gloss, part, print_accessory
 from sketch import INK, MINT, SUN, VIOLET, line, mirrored
 
-MEMBRANE = "M-72,-8 Q-76,-44 -54,-72 Q-66,-112 -112,-121 Q-100,-102 -138,-90 " \
+MEMBRANE = "M-72,-8 Q-76,-44 -54,-72 Q-66,-112 -112,-118 Q-100,-102 -138,-90 " \
            "Q-116,-72 -147,-50 Q-116,-42 -120,-10Z"
 FINGERS = "M-57,-72 Q-96,-92 -132,-89 M-57,-72 Q-104,-68 -140,-51"
-ARM = "M-76,-6 Q-78,-44 -56,-72 Q-68,-108 -110,-118"
+ARM = "M-76,-6 Q-78,-44 -56,-72 Q-68,-108 -110,-116"
 
 print_accessory(
     112, 250, 152,

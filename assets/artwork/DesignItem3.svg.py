@@ -1,6 +1,6 @@
 """Feathered wings, spread across the neck."""
 
-from accessory import gem, gloss, part, print_accessory
+from accessory import gem, part, print_accessory
 from sketch import SKY, SUN, WHITE, mirrored, place
 
 # The root, direction and length of each flight feather, from the body outward.

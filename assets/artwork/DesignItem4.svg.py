@@ -3,7 +3,8 @@
 from accessory import gem, gloss, part, print_accessory
 from sketch import CORAL, INK, MINT, SKY, SUN, VIOLET, WHITE, disc, line, mirrored
 
-FORE_WING = "M-82,-6 C-48,-36 -34,-96 -46,-128 C-54,-146 -100,-128 -108,-96 C-112,-66 -98,-36 -88,-6Z"
+FORE_WING = "M-82,-6 C-48,-36 -34,-96 -46,-128 C-54,-146 -100,-128 -108,-96 " \
+            "C-112,-66 -98,-36 -88,-6Z"
 HIND_WING = "M-88,-6 C-88,-50 -106,-92 -128,-88 C-146,-82 -144,-44 -130,-28 Q-114,-10 -88,-6Z"
 
 

@@ -7,12 +7,13 @@ some 14 pixels thick on its +x side; so shading runs across y, and markings keep
 import colorsys
 import math
 
-from sketch import (CORAL, INK, MINT, SKY, SUN, VIOLET, WHITE, channels, circle, clipped, disc,
-                    element, group, halo, line, linear, mirrored, mix, place, print_picture,
-                    rounded, shape, sparkle, star)
+from sketch import (CORAL, INK, MINT, SKY, SUN, VIOLET, WHITE, box, channels, circle, clipped,
+                    disc, line, linear, mirrored, mix, place, polygon, print_picture, rounded,
+                    shape, sparkle, star)
 
 CELLS, COLUMNS, PITCH, MARGIN, RADIUS = 115, 11, 68, 2, 32
 OUTLINE = 2.6
+SQUARE = polygon(box(2 * RADIUS, 2 * RADIUS, centred=True))
 
 BASE_COLOURS = """
     #c080ff #9099ff #80d0d0 #80ff80 #eeee70 #ffa060 #ff9090 #ff4040 #e030e0 #ffffff
@@ -39,15 +40,15 @@ def plain(_):
 
 
 def spine(colour):
-    return stripe(0, 13, colour)
+    return stripe(0, 14, colour)
 
 
 def racing(colour):
-    return mirrored(stripe(14, 6, colour))
+    return mirrored(stripe(12, 6.5, colour))
 
 
 def flanks(colour):
-    return mirrored(shape("M-12,40 Q0,14 30,13 V40Z", colour))
+    return mirrored(shape("M-22,32 Q-14,18 0,18 H32 V32Z", colour))
 
 
 def rings(colour):
@@ -60,7 +61,8 @@ def chevrons(colour):
 
 
 def tiger(colour):
-    return mirrored(shape("M-3,32 Q17,22 24,4 Q25,24 9,33Z", colour, stroke=colour))
+    return mirrored(shape("M8,23 Q19,16 25,3 Q26,17 16,24Z", colour,
+                          stroke=colour, stroke_width=1.5))
 
 
 def candy(colour):
@@ -89,13 +91,13 @@ def scales(colour):
     return "".join(place(scale, at=crescent(y) + 1, turn=y) for y in (-16, 0, 16))
 
 
-def zigzag(colour):
-    return line("M9,-25 L21,-16 L19,-8 L29,0 L19,8 L21,16 L9,25", colour, 4)
+def petals(colour):
+    return mirrored(shape("M18,1 Q30,4 24,19 Q12,14 18,1Z", colour))
 
 
 def hearts(colour):
-    heart = "M7.5,0 C2,-5 -1,-10 -4.5,-8.5 C-9,-6.5 -7,-1 -4,0 C-7,1 -9,6.5 -4.5,8.5 C-1,10 2,5 7.5,0Z"
-    return place(shape(heart, colour), at=crescent(0) + 1, scale=0.95)
+    lobe = "M7,0.3 C2,-5 -1,-10 -4.5,-8.5 C-9,-6.5 -7,-1 -4,0.3Z"
+    return place(mirrored(shape(lobe, colour)), at=crescent(0) + 1, scale=0.9)
 
 
 def stars(colour):
@@ -108,27 +110,28 @@ def glints(colour):
 
 
 MARKINGS = [spine, spots, chevrons, scales, stars, tiger, racing, diamonds, freckles, rings, hearts,
-            flanks, zigzag, beads, candy, glints]
+            flanks, petals, beads, candy, glints]
 
 CREAM, ORANGE, PINK, NIGHT = "#fff3d0", "#ff9a3d", "#ff70e0", "#2a1650"
 
 # The free skins (0 to 8) are plain. The others are rewards, and each is dressed by hand.
 SKINS = {
-    9: (candy, CORAL), 10: (stars, WHITE), 11: (chevrons, SUN), 12: (tiger, "#7a3410"),
+    9: (candy, CORAL), 10: (stars, WHITE), 11: (chevrons, "#b8c8e8"), 12: (tiger, "#a8480e"),
     13: (scales, MINT), 14: (racing, WHITE), 15: (spots, CREAM), 16: (chevrons, SKY),
-    17: (diamonds, SUN), 18: (rings, NIGHT), 19: (spine, SKY), 20: (zigzag, SUN),
-    21: (glints, PINK), 22: (tiger, NIGHT), 23: (scales, WHITE), 24: (spine, ORANGE),
+    17: (diamonds, SUN), 18: (rings, "#4a2a20"), 19: (spine, SKY), 20: (petals, SUN),
+    21: (glints, PINK), 22: (tiger, "#5a1024"), 23: (scales, WHITE), 24: (spine, ORANGE),
     25: (diamonds, "#f2ff9a"), 26: (chevrons, "#075c46"), 27: (freckles, CREAM),
-    28: (candy, WHITE), 29: (rings, "#dfe3f2"), 30: (chevrons, SKY), 31: (tiger, "#ff4d4d"),
-    32: (zigzag, SUN), 33: (scales, ORANGE), 34: (hearts, PINK), 35: (racing, "#50ff70"),
-    36: (flanks, CORAL), 37: (beads, MINT), 38: (stars, SUN), 39: (spots, MINT),
+    28: (candy, WHITE), 29: (beads, "#dfe3f2"), 30: (chevrons, SKY), 31: (diamonds, "#ff4d4d"),
+    32: (petals, SUN), 33: (scales, ORANGE), 34: (hearts, PINK), 35: (spine, "#50ff70"),
+    36: (flanks, CORAL), 37: (beads, MINT), 38: (stars, "#7fd8ff"), 39: (spots, MINT),
     40: (hearts, WHITE), 41: (flanks, MINT), 42: (chevrons, WHITE), 43: (spots, "#12805a"),
     44: (diamonds, "#c2611a"), 45: (rings, WHITE), 46: (hearts, "#d81f5a"), 47: (freckles, NIGHT),
-    48: (zigzag, SUN), 49: (tiger, NIGHT), 50: (scales, CREAM), 51: (glints, WHITE),
+    48: (petals, SUN), 49: (tiger, "#3a3470"), 50: (scales, CREAM), 51: (glints, WHITE),
     52: (spine, CORAL), 53: (tiger, "#0c7a4e"), 54: (flanks, ORANGE), 55: (stars, CREAM),
     56: (scales, WHITE), 57: (chevrons, SUN),
 }
 FREE_SKINS = 9
+VIOLET_HUE = 0.72
 
 
 def base_number(number):
@@ -142,7 +145,7 @@ def brightness(colour):
 
 
 def is_dark(colour):
-    return brightness(colour) < 0.2
+    return max(channels(colour)) < 128
 
 
 def deepened(colour, share):
@@ -150,8 +153,11 @@ def deepened(colour, share):
     hue, saturation, value = colorsys.rgb_to_hsv(*(part / 255 for part in channels(colour)))
     if saturation == 0:
         return mix(colour, "#2c2a6a" if value > 0.5 else INK, 0.75 * share)
-    hue += 0.16 * share * math.sin(math.tau * (0.72 - hue)) - 0.09 * share * (0.1 < hue < 0.2)
-    shade = colorsys.hsv_to_rgb(hue % 1, min(1, saturation + 0.6 * share), value * (1 - 0.6 * share))
+    if 0.1 < hue < 0.2:  # Yellow goes by way of amber, or it turns olive.
+        hue -= 0.09 * share
+    hue += 0.1 * share * math.sin(math.tau * (VIOLET_HUE - hue))
+    saturation = min(1, saturation + 0.6 * share)
+    shade = colorsys.hsv_to_rgb(hue % 1, saturation, value * (1 - 0.6 * share))
     return "#" + bytes(round(255 * part) for part in shade).hex()
 
 
@@ -187,29 +193,39 @@ def along(*stops):
 def tube(colour, accent):
     if is_dark(colour):
         # Lit from within at the flanks, or it would be lost on a dark floor.
-        return across((0, mix(colour, accent, 0.16)), (0.5, colour), (0.68, colour),
-                      (0.8, mix(colour, accent, 0.3)), (0.92, mix(colour, accent, 0.85)))
-    return across((0, mix(colour, WHITE, 0.22)), (0.4, colour), (0.7, deepened(colour, 0.25)),
-                  (1, deepened(colour, 0.8)))
+        return across((0, mix(colour, accent, 0.1)), (0.5, colour),
+                      (0.68, mix(colour, accent, 0.25)), (0.8, accent))
+    return across((0, mix(colour, WHITE, 0.08)), (0.3, colour), (0.6, deepened(colour, 0.25)),
+                  (0.88, deepened(colour, 0.7)))
+
+
+def gloss(light, strength):
+    """A wet streak down one side, which is the upper one while the snake heads right."""
+    return linear((0.45, light, 0), (0.63, light, 0.22 * strength), (0.675, light, strength),
+                  (0.715, light, strength), (0.765, light, 0.08 * strength), (0.82, light, 0))
 
 
 def cell(colour, marking, accent):
-    whole = circle(RADIUS - 0.5)
-    shade = deepened(colour, 0.9)
-    inner_glow = halo(crescent(0), 22, accent, 0.25) if is_dark(colour) else ""
+    whole = circle(RADIUS - 0.25)
+    dark = is_dark(colour)
+    shade = deepened(colour, 0.85)
+    # A soft crease at the rear of each cell makes the body read as coils, and rounds off the tail.
+    crease = along((0.5, accent, 0), (0.7, accent, 0.1)) if dark else \
+        along((0.5, shade, 0), (0.7, shade, 0.06))
     return clipped(
         whole,
-        shape(whole, tube(colour, accent)),
-        inner_glow,
+        shape(SQUARE, tube(colour, accent)),
+        *(line(whole, crease, width) for width in (4, 8, 13)),
+        # Most of the gloss lies under the marking, which it would otherwise wash out.
+        shape(SQUARE, gloss(mix(accent, WHITE, 0.4), 0.25) if dark else gloss(WHITE, 0.7)),
         marking(accent),
-        shape(whole, across((0.55, shade, 0), (1, shade, 0.3))),
+        shape(SQUARE, across((0.4, shade, 0), (0.9, shade, 0.3))),
+        shape(SQUARE, gloss(WHITE, 0.28)),
         # The face is shaded, so that white eyes stand out on pale skins too.
-        shape(whole, along((0, shade, 0.4), (0.45, shade, 0))),
-        # A soft crease at the rear of each cell makes the body a row of plump coils.
-        *(line(whole, along((0.5, shade, 0), (0.8, shade, 0.13)), width) for width in (3, 6, 10)),
-        place(element("ellipse", rx=7, ry=3.2, fill=WHITE, opacity=0.6), at=crescent(-12) - 1,
-              turn=20),
-        line(whole, along((0.62, INK), (0.85, INK, 0.12)), 2 * OUTLINE),
+        shape(SQUARE, along((0.1, shade, 0.6), (0.58, shade, 0))),
+        # The outline runs straight along the flanks, and round the front for the head's sake.
+        shape(SQUARE, across((0.89, INK, 0), (0.94, INK))),
+        line(whole, along((0.36, INK), (0.48, INK, 0)), 2 * OUTLINE),
     )
 
 
