@@ -4,8 +4,11 @@
 #include "display/Font.h"
 #include "display/Path.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
+
+struct _cairo;
 
 namespace display {
 
@@ -21,6 +24,11 @@ struct LinearGradient {
 };
 
 enum class Align { Left, Centre, Right };
+
+/// The share of a line's width that lies before its anchor.
+constexpr double shareBefore(Align align) {
+    return align == Align::Left ? 0 : align == Align::Centre ? 0.5 : 1;
+}
 
 struct TextStyle {
     double size = 12;
@@ -50,6 +58,13 @@ public:
 
     /// One line that hangs below `at`, and starts, is centred or ends there.
     Canvas& drawText(const Font& font, std::string_view text, Point at, const TextStyle& style);
+
+private:
+    void trace(const Path& path);
+    void setColor(Color color, double alpha);
+
+    const Bitmap* target_;
+    std::unique_ptr<_cairo, void (*)(_cairo*)> cairo_;
 };
 
 } // namespace display

@@ -2,9 +2,12 @@
 
 #include "display/Geometry.h"
 
+#include <optional>
+
 namespace display {
 
 class Sprite;
+struct RenderState;
 
 /// A node of the display tree. Its pivot lies at (x, y) of its parent; it scales and turns about
 /// it.
@@ -28,7 +31,7 @@ public:
     }
     void setScale(double scale) { scaleX = scaleY = scale; }
 
-    Sprite* parent() const;
+    Sprite* parent() const { return parent_.sprite; }
 
     /// The size that it covers in its parent.
     double width() const;
@@ -36,6 +39,43 @@ public:
 
     /// The box around it in the own space of `ancestor`, whether it is visible or not.
     Rect boundsIn(const Sprite& ancestor) const;
+
+    /// The same, in stage pixels.
+    Rect boundsOnStage() const;
+
+    /// Draws it within a parent that is drawn with `outer`, unless nothing of it would show.
+    void render(const RenderState& outer) const;
+
+protected:
+    /// A box that grows around points, given in the space that `toTarget` starts from.
+    struct Enclosure {
+        std::optional<Rect>& box;
+        Matrix toTarget;
+
+        void add(Point point) const;
+        void add(const Rect& rect) const;
+    };
+
+    /// Both work in its own space.
+    virtual void drawContent(const RenderState& state) const = 0;
+    virtual void encloseContent(const Enclosure& enclosure) const = 0;
+
+private:
+    friend class Sprite;
+
+    /// A place in the tree is neither copied nor overwritten by a copy.
+    struct ParentLink {
+        Sprite* sprite = nullptr;
+
+        ParentLink() = default;
+        ParentLink(const ParentLink&) noexcept {}
+        ParentLink& operator=(const ParentLink&) noexcept { return *this; }
+    };
+
+    Matrix toParent() const;
+    Rect boundsBelow(const Sprite* ancestor) const;
+
+    ParentLink parent_;
 };
 
 } // namespace display

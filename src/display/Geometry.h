@@ -24,12 +24,19 @@ struct Rect {
 
     double width() const { return right - left; }
     double height() const { return bottom - top; }
+    Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     bool contains(double x, double y) const {
         return x >= left && x <= right && y >= top && y <= bottom;
     }
     Rect grown(double margin) const {
         return {left - margin, top - margin, right + margin, bottom + margin};
     }
+    Rect moved(double x, double y) const { return {left + x, top + y, right + x, bottom + y}; }
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
 };
 
 /// A rectangle of whole pixels.
@@ -46,6 +53,17 @@ struct Matrix {
     double tx = 0, ty = 0;
 
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+
+    /// Applies `inner` first.
+    Matrix operator*(const Matrix& inner) const {
+        const Point origin = apply({inner.tx, inner.ty});
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
+    }
 };
 
 } // namespace display

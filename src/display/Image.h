@@ -23,6 +23,10 @@ public:
 
     /// Scales it so that, unturned, it has that size.
     void setSize(double newWidth, double newHeight);
+
+private:
+    void drawContent(const RenderState& state) const override;
+    void encloseContent(const Enclosure& enclosure) const override;
 };
 
 } // namespace display

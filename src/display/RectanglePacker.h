@@ -7,6 +7,7 @@
 namespace display {
 
 /// Places rectangles on a sheet without overlap, at least `gap` pixels apart.
+/// Room to spare goes into wider gaps, which keep neighbours apart in the smaller mipmaps too.
 class RectanglePacker {
 public:
     struct Placed {
@@ -20,6 +21,14 @@ public:
 
     /// What does not fit is left out.
     std::vector<Placed> pack() const;
+
+private:
+    std::vector<Placed> packWithGap(int gap) const;
+
+    int width_;
+    int height_;
+    int gap_;
+    std::vector<Placed> inserted_;
 };
 
 } // namespace display

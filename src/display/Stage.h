@@ -9,6 +9,7 @@
 #include "platform/Signal.h"
 
 #include <functional>
+#include <vector>
 
 namespace display {
 
@@ -19,19 +20,19 @@ public:
     /// The size, in pixels, stays for good.
     Stage(int width, int height, const Font& font, const platform::Clock& clock);
 
-    int width() const;
-    int height() const;
-    const Font& font() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Font& font() const { return font_; }
 
-    Sprite& root();
-    Overlay& overlay();
+    Sprite& root() { return root_; }
+    Overlay& overlay() { return overlay_; }
 
     /// Runs `task` before the next frame. One posted by a task waits for the frame after.
     void post(std::function<void()> task);
 
     /// `enterFrame` fires only between these two. A new stage is stopped.
-    void start();
-    void stop();
+    void start() { started_ = true; }
+    void stop() { started_ = false; }
 
     /// Runs the posted tasks, then fires `enterFrame` unless an alert is up.
     void frame();
@@ -54,6 +55,19 @@ public:
     void textEntered(std::string_view text) override;
     void activeChanged(bool active) override;
     bool wantsText() const override;
+
+private:
+    int width_;
+    int height_;
+    const Font& font_;
+    Sprite root_;
+    Overlay overlay_;
+
+    bool started_ = false;
+    std::vector<std::function<void()>> tasks_;
+
+    /// The ids of the live touches that began in the game. They stay the game's to their end.
+    std::vector<int> gameTouches_;
 };
 
 } // namespace display

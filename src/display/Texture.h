@@ -1,6 +1,10 @@
 #pragma once
 
 #include "display/Bitmap.h"
+#include "platform/Gpu.h"
+
+#include <functional>
+#include <memory>
 
 namespace display {
 
@@ -8,23 +12,48 @@ namespace display {
 /// is first drawn and keeps its pixels, so it outlives a lost graphics context.
 class Texture {
 public:
+    /// Where it lies on the GPU's texture, in shares of that one's size.
+    struct Coordinates {
+        float left = 0, top = 0, right = 1, bottom = 1;
+    };
+
     /// An empty texture, which draws nothing.
     Texture() = default;
 
     /// `density` is the number of pixels to a unit.
     explicit Texture(Bitmap bitmap, double density = 1, bool mipmaps = true);
 
+    /// Asks for its pixels only when they are first needed.
+    Texture(PixelSize size, double density, std::function<Bitmap()> load);
+
     /// The part over `region`, in this texture's pixels. It shares the GPU's texture.
     Texture sub(const PixelRect& region) const;
 
     /// In units.
-    double width() const;
-    double height() const;
+    double width() const { return width_; }
+    double height() const { return height_; }
 
     /// A copy of its pixels.
     Bitmap toBitmap() const;
 
-    explicit operator bool() const;
+    explicit operator bool() const { return source_ != nullptr; }
+
+    const Coordinates& coordinates() const { return coordinates_; }
+    bool sharesGpuTexture(const Texture& other) const { return source_ == other.source_; }
+
+    /// Uploads the pixels unless `gpu` has them. Not for an empty texture.
+    const platform::GpuTexture& on(platform::Gpu& gpu) const;
+
+private:
+    struct Source;
+
+    void cover(const PixelRect& region);
+
+    std::shared_ptr<Source> source_;
+    double width_ = 0;
+    double height_ = 0;
+    Coordinates coordinates_;
+    PixelRect region_; ///< Within the source.
 };
 
 } // namespace display

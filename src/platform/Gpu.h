@@ -17,6 +17,11 @@ struct Vertex {
     std::uint32_t color; ///< Premultiplied; in memory red, green, blue, alpha.
 };
 
+/// Turns 0xAARRGGBB into the order of a vertex's colour, and back.
+constexpr std::uint32_t swapRedAndBlue(std::uint32_t pixel) {
+    return (pixel & 0xFF00FF00) | (pixel & 0xFF) << 16 | (pixel >> 16 & 0xFF);
+}
+
 /// Corners in the order top left, top right, bottom left, bottom right.
 using Quad = std::array<Vertex, 4>;
 

@@ -43,10 +43,6 @@ bool canHaveMipmaps(int width, int height) {
            driverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
-std::uint32_t swapRedAndBlue(std::uint32_t pixel) {
-    return (pixel & 0xFF00FF00) | (pixel & 0xFF) << 16 | (pixel >> 16 & 0xFF);
-}
-
 } // namespace
 
 GlesGpu::GlesGpu(int stageWidth, int stageHeight)

@@ -1,0 +1,36 @@
+#include "display/Image.h"
+
+#include "display/Quads.h"
+#include "display/RenderState.h"
+
+#include <utility>
+
+namespace display {
+
+Image::Image(Texture picture) : texture(std::move(picture)) {}
+
+void Image::alignPivot(double shareX, double shareY) {
+    pivotX = shareX * texture.width();
+    pivotY = shareY * texture.height();
+}
+
+void Image::setSize(double newWidth, double newHeight) {
+    if (!texture)
+        return;
+    scaleX = newWidth / texture.width();
+    scaleY = newHeight / texture.height();
+}
+
+void Image::drawContent(const RenderState& state) const {
+    if (!texture)
+        return;
+    const platform::Quad quad =
+        quadOf(texture, {.a = texture.width(), .d = texture.height()}, vertexColor(color, 255));
+    state.draw(texture, blend, {&quad, 1});
+}
+
+void Image::encloseContent(const Enclosure& enclosure) const {
+    enclosure.add(Rect{0, 0, texture.width(), texture.height()});
+}
+
+} // namespace display
