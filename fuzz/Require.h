@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+
+/// Turns a broken promise into a finding.
+inline void require(bool holds, const char* promise) {
+    if (!holds) {
+        std::fprintf(stderr, "Broken: %s\n", promise);
+        std::abort();
+    }
+}
