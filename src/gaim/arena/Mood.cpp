@@ -1,0 +1,121 @@
+#include "gaim/arena/Mood.h"
+
+#include "gaim/Backwards.h"
+
+#include <optional>
+
+namespace gaim {
+namespace {
+
+/// How far off the straight way out a snake swerves, so that it slides along a body.
+constexpr double swerveAngle = 0.26;
+constexpr double sideSwitchIntervalMs = 2000;
+/// A violent snake aims this far ahead of the player's head.
+constexpr double cutOffLead = 95;
+/// A snake boosts only when it is longer than this.
+constexpr int pointsToSpare = 10;
+/// A player no longer than this is left in peace.
+constexpr int beginnerPoints = 7;
+
+/// The nearest live point of another snake, if one is near enough to fear.
+std::optional<Vec> findObstacle(const Snake& snake, const World& world) {
+    double limit = snake.mood.cowardice * (snake.accelerating ? 2 : 1);
+    std::optional<Vec> obstacle;
+    for (const auto& other : backwards(world.snakes)) {
+        if (other.get() == &snake)
+            continue;
+        auto points = other->livePoints();
+        // They overlook the player's neck, which gives the player the chance to cut them off.
+        if (world.isPlayer(*other))
+            points = points.first(points.size() - std::min<std::size_t>(points.size(), 2));
+        for (const SnakePoint& point : backwards(points)) {
+            if (const double gap = axisLength(point.position() - snake.head()); gap < limit) {
+                limit = gap;
+                obstacle = point.position();
+            }
+        }
+    }
+    return obstacle;
+}
+
+void chooseTarget(Snake& snake, const World& world, double ctm, platform::Random& random) {
+    Mood& mood = snake.mood;
+    const bool targetEaten = mood.target_food && mood.target_food->eaten;
+    if (ctm <= mood.change_target_after_mtm && !targetEaten)
+        return;
+
+    const std::shared_ptr<Food>* nearest = nullptr;
+    double nearestGap = std::numeric_limits<double>::infinity();
+    for (const auto& food : backwards(world.foods)) {
+        const double gap = axisLength(food->position() - snake.head());
+        if (!food->eaten && gap < nearestGap) {
+            nearest = &food;
+            nearestGap = gap;
+        }
+    }
+    if (nearest) {
+        mood.target_food = *nearest;
+        mood.change_target_after_mtm = ctm + 3000 + random.below(500);
+    }
+}
+
+/// One gate serves all snakes, and it opens the sooner the longer the player is.
+void updateViolence(Snake& snake, World& world, double ctm, platform::Random& random) {
+    Mood& mood = snake.mood;
+    double& gate = world.timers.allow_violence_after_tm;
+    const int playerLead = world.snake->sct - beginnerPoints;
+    if (mood.violent) {
+        mood.violent = ctm <= mood.stop_violence_after_tm;
+    } else if (snake.sct > pointsToSpare && playerLead > 0 && ctm > gate && random.chance(0.3)) {
+        gate = ctm + 16000 - 25 * playerLead;
+        mood.violent = true;
+        mood.stop_violence_after_tm = ctm + 4000 + random.below(7500);
+    }
+}
+
+void updateExcitement(Snake& snake, double ctm, platform::Random& random) {
+    Mood& mood = snake.mood;
+    if (mood.excited) {
+        mood.excited = ctm <= mood.stop_excitement_after_tm;
+    } else if (snake.sct > pointsToSpare && random.chance(0.001)) {
+        mood.excited = true;
+        mood.stop_excitement_after_tm = ctm + 500 + random.below(3000);
+    }
+}
+
+double aim(const Snake& snake, std::optional<Vec> obstacle, const Snake& player) {
+    const Mood& mood = snake.mood;
+    if (obstacle)
+        return angleOf(snake.head() - *obstacle) +
+               (mood.avoidance_dir == 1 ? swerveAngle : -swerveAngle);
+    if (mood.violent)
+        return angleOf(player.head() + unitVector(player.ang) * cutOffLead - snake.head());
+    const Vec goal = mood.target_food ? mood.target_food->position() : player.head();
+    return angleOf(goal - snake.head());
+}
+
+void think(Snake& snake, World& world, const FrameClock& clock, platform::Random& random) {
+    Mood& mood = snake.mood;
+    const auto obstacle = findObstacle(snake, world);
+    if (obstacle)
+        mood.change_target_after_mtm = clock.ctm + 1000 + random.below(500);
+    else if (clock.due(mood.last_avoidance_dir_change_mtm, sideSwitchIntervalMs))
+        mood.avoidance_dir = mood.avoidance_dir == 1 ? 2 : 1;
+
+    chooseTarget(snake, world, clock.ctm, random);
+    updateViolence(snake, world, clock.ctm, random);
+    updateExcitement(snake, clock.ctm, random);
+    snake.accelerating = mood.violent || mood.excited;
+    if (snake.steerTo(aim(snake, obstacle, *world.snake)))
+        snake.eang = snake.wang;
+}
+
+} // namespace
+
+void steerFakeSnakes(World& world, const FrameClock& clock, platform::Random& random) {
+    for (const auto& snake : backwards(world.snakes))
+        if (!world.isPlayer(*snake))
+            think(*snake, world, clock, random);
+}
+
+} // namespace gaim
