@@ -1,0 +1,44 @@
+#pragma once
+
+namespace gaim {
+
+class Main;
+class Screen;
+
+/// What the buttons of the main menu do. They stay enabled beneath most screens, so each first
+/// checks that nothing is in its way.
+class MenuActions {
+public:
+    explicit MenuActions(Main& controller) : main(controller) {}
+
+    void online();
+    void offline();
+    void freeSkin();
+    void skins();
+    void themes();
+    void freeTheme();
+    void settings();
+    void rate();
+    void effects();
+    void foodLook();
+
+private:
+    /// What a button may put up with; anything else of these makes it refuse.
+    enum Blocker : unsigned {
+        Playing = 1U << 0U,
+        SettingsUp = 1U << 1U,
+        SkinsUp = 1U << 2U,
+        ThemesUp = 1U << 3U,
+        PromptUp = 1U << 4U,
+        StartSizeUp = 1U << 5U,
+    };
+
+    bool blocked(unsigned despite = 0) const;
+    bool canOpenPreview() const;
+    void openThemes();
+    void openOptions(Screen& screen);
+
+    Main& main;
+};
+
+} // namespace gaim

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gaim/screens/MainMenu.h"
+#include "gaim/screens/OptionScreens.h"
+#include "gaim/screens/PlayOffline.h"
+#include "gaim/screens/Prompts.h"
+#include "gaim/screens/SelectThemesLayer.h"
+#include "gaim/screens/SettingsScreen.h"
+#include "gaim/screens/SkinChooser.h"
+
+#include <array>
+
+namespace gaim {
+
+/// The menu, and every screen that fades in over it.
+struct Screens {
+    explicit Screens(Main& main)
+        : settings(main), effects(main), foodLook(main), themes(main), rate(main),
+          continuePrompt(main), startSize(main), menu(main), skins(main) {}
+
+    SettingsScreen settings;
+    EffectsScreen effects;
+    FoodLookScreen foodLook;
+    SelectThemesLayer themes;
+    RateGameLayer rate;
+    ContinueGameLayer continuePrompt;
+    PlayOffline startSize;
+    MainMenu menu;
+    SkinChooser skins;
+
+    auto overlays() {
+        return std::to_array<Screen*>(
+            {&skins, &settings, &effects, &foodLook, &themes, &rate, &continuePrompt, &startSize});
+    }
+
+    void fade(const FrameClock& clock) {
+        for (Screen* overlay : overlays())
+            overlay->step(clock.vfr);
+        skins.builder.step(clock.vfr);
+        skins.picker.step(clock.vfr);
+    }
+};
+
+} // namespace gaim

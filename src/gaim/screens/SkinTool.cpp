@@ -1,0 +1,45 @@
+#include "gaim/screens/SkinTool.h"
+
+#include "gaim/Main.h"
+#include "gaim/screens/SkinChooser.h"
+
+namespace gaim {
+
+SkinTool::SkinTool(Main& controller, SkinChooser& owner)
+    : Fade(1 / 0.015), main(controller), chooser_(owner) {}
+
+void SkinTool::addEntry(display::Texture picture, Vec centre, double rotation,
+                        std::function<void()> picked) {
+    Btn& entry = main.buttons.makeBtn(main.layers.skin_layer, std::move(picture), {0.01},
+                                      whileChoosing(std::move(picked)));
+    entry.ii.alignPivot(0.5, 0.5);
+    entry.ii.rotation = rotation;
+    entry.ii.alpha = 0;
+    entry.moveTo(centre.x, centre.y);
+    entries.push_back(&entry);
+}
+
+std::function<void()> SkinTool::whileChoosing(std::function<void()> action) {
+    return [this, action = std::move(action)] {
+        if (chooser_.active())
+            action();
+    };
+}
+
+void SkinTool::alphaChanged() {
+    for (Btn* btn : {&chooser_.buildskinbtn, &chooser_.selectcosmeticbtn, &chooser_.prevskinbtn,
+                     &chooser_.nextskinbtn, &chooser_.Back_Skin_Btn})
+        btn->ii.alpha = 1 - alpha();
+    for (Btn* entry : entries) {
+        entry->ii.setScale(entryScale());
+        entry->ii.alpha = alpha();
+    }
+}
+
+void SkinTool::fadeOutEnded() {
+    for (Btn* entry : entries)
+        entry->kill();
+    entries.clear();
+}
+
+} // namespace gaim
