@@ -43,6 +43,41 @@ bool canHaveMipmaps(int width, int height) {
            driverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
+void uploadLevel(int level, int width, int height, std::span<const std::uint32_t> pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+}
+
+std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    constexpr std::uint32_t evenBytes = 0xFF00FF;
+    const auto twoChannels = [=](int shift) {
+        const auto part = [=](std::uint32_t pixel) { return pixel >> shift & evenBytes; };
+        return ((part(a) + part(b) + part(c) + part(d) + 0x20002) >> 2 & evenBytes) << shift;
+    };
+    return twoChannels(0) | twoChannels(8);
+}
+
+/// Uploads every level below the given one. The software driver's glGenerateMipmap takes over a
+/// tenth of a second for a sheet, which the start cannot spare.
+void uploadSmallerLevels(int level, int width, int height, std::span<const std::uint32_t> pixels) {
+    if (width == 1 && height == 1)
+        return;
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    const int right = width > 1 ? 1 : 0;
+    const int below = height > 1 ? width : 0;
+
+    std::vector<std::uint32_t> half(static_cast<std::size_t>(halfWidth) * halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            const std::uint32_t* from = &pixels[2 * (y * width + x)];
+            half[y * halfWidth + x] = average(*from, from[right], from[below], from[below + right]);
+        }
+    }
+    uploadLevel(level + 1, halfWidth, halfHeight, half);
+    uploadSmallerLevels(level + 1, halfWidth, halfHeight, half);
+}
+
 } // namespace
 
 GlesGpu::GlesGpu(int stageWidth, int stageHeight)
@@ -74,16 +109,17 @@ std::unique_ptr<GpuTexture>
 GlesGpu::createTexture(int width, int height, std::span<const std::uint32_t> pixels, bool mipmaps) {
     auto texture = std::make_unique<GlesTexture>(pipeline_);
     texture->bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-
     mipmaps = mipmaps && canHaveMipmaps(width, height);
-    if (mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+
+    // Blending two levels costs the software driver a third more, and looks no sharper.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    uploadLevel(0, width, height, pixels);
+    if (mipmaps)
+        uploadSmallerLevels(0, width, height, pixels);
     return texture;
 }
 

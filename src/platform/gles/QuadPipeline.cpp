@@ -43,8 +43,11 @@ constexpr const char* fragmentShader = R"(
     varying vec2 uv;
     varying vec4 tint;
 
+    // Leans toward the larger mipmap: a stretched smaller one blurs small text.
+    const float sharpening = -0.3;
+
     void main() {
-        gl_FragColor = texture2D(picture, uv).bgra * tint;
+        gl_FragColor = texture2D(picture, uv, sharpening).bgra * tint;
     })";
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
