@@ -5,8 +5,8 @@
 
 namespace display {
 
-/// The ad card's ring: a snake that crawls around the seconds left and
-/// shrinks with them. Until it is set it lies at full length around a star.
+/// The ad card's ring: a snake that curls around the seconds left and shrinks with them.
+/// Until it is set it lies at full length around a star.
 class CountdownCoil final : public Sprite {
 public:
     /// From its middle to its outer edge.

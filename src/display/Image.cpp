@@ -24,8 +24,10 @@ void Image::setSize(double newWidth, double newHeight) {
 void Image::drawContent(const RenderState& state) const {
     if (!texture)
         return;
-    const platform::Quad quad =
-        quadOf(texture, {.a = texture.width(), .d = texture.height()}, vertexColor(color, 255));
+    const auto right = static_cast<float>(texture.width());
+    const auto bottom = static_cast<float>(texture.height());
+    const platform::Quad quad = quadOf(texture, PerCorner{0, right, 0, right},
+                                       PerCorner{0, 0, bottom, bottom}, vertexColor(color, 255));
     state.draw(texture, blend, {&quad, 1});
 }
 

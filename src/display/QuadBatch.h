@@ -29,6 +29,7 @@ private:
         std::size_t firstQuad;
     };
 
+    void beginRun(const Image& stamp);
     void drawContent(const RenderState& state) const override;
     void encloseContent(const Enclosure& enclosure) const override;
 

@@ -11,15 +11,16 @@ constexpr std::uint32_t vertexColor(Color color, std::uint32_t alpha) {
     return premultiplied(platform::swapRedAndBlue(color), alpha);
 }
 
-/// The texture over the parallelogram that `toTarget` makes of the unit square.
-inline platform::Quad quadOf(const Texture& texture, const Matrix& toTarget, std::uint32_t color) {
-    const auto vertex = [color](double x, double y, float u, float v) {
-        return platform::Vertex{static_cast<float>(x), static_cast<float>(y), u, v, color};
-    };
+/// One number for each corner of a quad, all four worked on at once.
+using PerCorner = float __attribute__((vector_size(4 * sizeof(float))));
+
+inline platform::Quad quadOf(const Texture& texture, PerCorner x, PerCorner y,
+                             std::uint32_t color) {
     const auto [left, top, right, bottom] = texture.coordinates();
-    const auto [a, b, c, d, x, y] = toTarget;
-    return {vertex(x, y, left, top), vertex(x + a, y + b, right, top),
-            vertex(x + c, y + d, left, bottom), vertex(x + a + c, y + b + d, right, bottom)};
+    return {{{x[0], y[0], left, top, color},
+             {x[1], y[1], right, top, color},
+             {x[2], y[2], left, bottom, color},
+             {x[3], y[3], right, bottom, color}}};
 }
 
 } // namespace display
