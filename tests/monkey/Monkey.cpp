@@ -32,7 +32,7 @@ void Monkey::launch() {
             {{"Continue_Feq", "0"}, {"AdsInSetting", "1"}, {"AdsInSkins", "1"}});
 }
 
-void Monkey::abuse(double minutes) {
+void Monkey::abuse(double minutes, const std::function<bool(support::AppHarness&)>& check) {
     for (double played = 0; played < minutes * 60'000; played += support::AppHarness::frameMs) {
         if (dice_.chance(0.005))
             frenzy_ = oneOf(dice_, {0.01, 0.05, 0.2, 0.6});
@@ -45,6 +45,8 @@ void Monkey::abuse(double minutes) {
         app_.frame(stalls ? 5000 * dice_.next() : oneOf(dice_, {0.0, 16.0, 17.0, 17.0, 33.0}));
         app_.stage().render(gpu_);
         noteSituation();
+        if (!check(app_))
+            return;
         if (app_.device.exited)
             launch();
     }

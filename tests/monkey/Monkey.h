@@ -15,7 +15,8 @@ public:
     /// The seed also picks the screen's shape, the ads on offer and the remote values.
     explicit Monkey(std::uint64_t seed);
 
-    void abuse(double minutes);
+    /// Calls `check` after every frame, and stops early when that gives false.
+    void abuse(double minutes, const std::function<bool(support::AppHarness&)>& check);
 
     /// Takes its fingers off, and leaves the app to a sensible player.
     support::AppHarness& letGo();

@@ -34,6 +34,20 @@ void headForMenu(AppHarness& app) {
         app.tap(screens.skins.Back_Skin_Btn);
 }
 
+/// The next run would put a stranded menu right, so this is asked after every frame.
+bool menuIsWholeWheneverNothingElseIsOn(AppHarness& app) {
+    const gaim::Main& main = app.main();
+    if (!main.run.idle() || std::ranges::any_of(app.screens().overlays(), &gaim::Screen::shown))
+        return true;
+    EXPECT_TRUE(main.layers.login_layer.visible);
+    EXPECT_EQ(main.layers.login_layer.alpha, 1);
+    EXPECT_TRUE(main.nickname.clip.attached());
+    EXPECT_EQ(main.nickname.clip.alpha, 1);
+    EXPECT_TRUE(main.world.snakes.empty());
+    EXPECT_TRUE(std::ranges::none_of(app.menu().buttonSet(), &gaim::Btn::disabled));
+    return !testing::Test::HasFailure();
+}
+
 void expectWorkingMenu(AppHarness& app) {
     for (int step = 0; step < 300 && !app.atMenu(); ++step) {
         headForMenu(app);
@@ -42,17 +56,10 @@ void expectWorkingMenu(AppHarness& app) {
     ASSERT_TRUE(app.atMenu());
     app.runFor(500);
 
-    const gaim::Main& main = app.main();
-    EXPECT_TRUE(main.layers.login_layer.visible);
-    EXPECT_EQ(main.layers.login_layer.alpha, 1);
-    EXPECT_TRUE(main.nickname.clip.attached());
-    EXPECT_EQ(main.nickname.clip.alpha, 1);
-    EXPECT_TRUE(main.world.snakes.empty());
-    for (const gaim::Btn* button : app.menu().buttonSet()) {
-        EXPECT_FALSE(button->disabled());
-        EXPECT_EQ(button->ii.color, display::white);
-    }
+    for (const gaim::Btn* button : app.menu().buttonSet())
+        EXPECT_EQ(button->ii.color, display::white) << "a button is stuck down";
 
+    const gaim::Main& main = app.main();
     app.reachability.changeTo(true);
     app.tap(app.menu().playbtn);
     EXPECT_TRUE(app.runUntil([&] { return main.run.single_player && main.run.jcfr == 1; }));
@@ -69,7 +76,7 @@ TEST(Monkey, CannotBreakTheAppOrKeepAPlayerFromTheMenu) {
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         monkey::Monkey monkey(seed);
-        monkey.abuse(minutes);
+        monkey.abuse(minutes, menuIsWholeWheneverNothingElseIsOn);
         expectWorkingMenu(monkey.letGo());
         for (const auto& [situation, count] : monkey.reached())
             reached[situation] += count;
