@@ -141,7 +141,11 @@ bool DataFolder::setAside(const std::string& name) {
 
 bool DataFolder::fail() {
     const std::string cause = std::generic_category().message(errno);
-    if (!std::exchange(warned_, true))
+    if (std::exchange(warned_, true))
+        return false;
+    if (path_.empty())
+        warnings_ << "glowcoil: cannot save: the system offers no folder for it\n";
+    else
         warnings_ << "glowcoil: cannot save in " << path_ << ": " << cause << '\n';
     return false;
 }
