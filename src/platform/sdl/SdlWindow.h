@@ -23,7 +23,7 @@ public:
     void deliverEvents(InputSink& sink);
 
     /// Sleeps until there may be something to deliver.
-    void awaitEvents();
+    static void awaitEvents();
 
     bool isActive() const;
 
