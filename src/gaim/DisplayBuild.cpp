@@ -24,6 +24,7 @@ void Main::rootCreated() {
     stg.start();
 
     hooks.showRate();
+    downloads.loadIPs();
     buildTextures();
     setBackground(settings.currentBgIndex);
     renderer = std::make_unique<WorldRenderer>(layers, textures, glyphs, services.random);

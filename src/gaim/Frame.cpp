@@ -14,23 +14,31 @@
 namespace gaim {
 
 void Main::oef() {
-    clock.beginFrame(services.clock.now(), run.single_player);
+    const double now = services.clock.now();
+    connection.lag.pace(clock, now);
+    clock.beginFrame(now, run.single_player);
     animateHud();
     screens->fade(clock);
     store.flushWhenDue(clock.ctm);
     if (rendering_paused)
         return;
 
+    downloads.retryWhenDue();
+    connection.retryWhenDue();
     if (previewing())
         wavePreview(world, view, rules, clock);
     hooks.external_oef();
     buttons.easeTints(clock);
     if (run.jcfr != 1)
         nickname.cutToLimit();
+    screens->victory.step(clock);
+    connection.pingWhenDue();
     runJoinTransition(*this);
     runDeathTransition(*this);
+    connection.closeWhenDone();
     if (world.snake)
         fadeOwnName(*world.snake, clock);
+    connection.lag.decay(clock);
     if (!previewing())
         advanceArena();
     movePreys(world, rules, clock);
@@ -43,6 +51,7 @@ void Main::oef() {
 }
 
 void Main::animateHud() {
+    screens->menu.fadeInExtraButton(clock);
     screens->menu.pulseBadge(clock);
     hud->animateBoostControl(touches.boosting(), clock);
     animateFingers(touches.fingers, world.snake && world.snake->glowing(), clock);
@@ -50,6 +59,7 @@ void Main::animateHud() {
 
 void Main::advanceArena() {
     if (!run.single_player) {
+        connection.sendInput();
         moveSnakes(world, Referee::GameServer, rules, clock, view, services.random);
         return;
     }

@@ -44,7 +44,8 @@ Main::Main(display::Stage& stage, HostState& host, const platform::Services& out
       device(services.device.facts()), is_mac(device.runtimeVersion.starts_with("MAC")),
       blanknick(placeholderName(device.language)), store(services.storage, services.clock),
       settings(store.loadSettings()), clock(services.clock.now()),
-      leaderboard(readText(locations.assets / "data/names.txt"), services.random),
+      leaderboard(readText(locations.assets / "data/names.txt"), services.random), downloads(*this),
+      servers(services.tcp, services.clock, services.random), connection(*this),
       screen(stage.width(), stage.height()), layers(stage.root()), buttons(stage.root()),
       touches(*this), nickname(stage, screen, PillField::nicknameLook),
       victoryMessage(stage, screen, PillField::victoryLook),
@@ -66,6 +67,8 @@ Main::Main(display::Stage& stage, HostState& host, const platform::Services& out
         services.device.keepAwake();
     }
     stg.post([this] { loadAssets(); });
+    downloads.loadWordFilters();
+    downloads.loadExtraButtons();
 }
 
 Main::~Main() = default;

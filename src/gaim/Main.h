@@ -10,6 +10,9 @@
 #include "gaim/arena/Steering.h"
 #include "gaim/arena/View.h"
 #include "gaim/arena/World.h"
+#include "gaim/net/Connection.h"
+#include "gaim/net/Downloads.h"
+#include "gaim/net/protocol/ServerLists.h"
 #include "gaim/render/Glyphs.h"
 #include "gaim/render/Layers.h"
 #include "gaim/render/LogicalScreen.h"
@@ -55,12 +58,18 @@ public:
     /// Starts a local run, unless one is under way or a screen is in the way.
     void playOffline(int startLength, bool continueAllowed);
 
+    /// Makes the typed name that of the run; on iOS only if it is clean.
+    void takeNickname();
+
     /// Starts the join transition, in which the menu zooms away.
     void showGame();
 
     /// Fixes the score of the player's snake, keeps the best, and starts the clock that brings the
     /// menu back.
     void concludeRun(const ResultWording& wording);
+
+    /// Starts the death transition without the wait that follows a death.
+    void returnAtOnce();
 
     /// Empties the world and forgets the run.
     void resetGame();
@@ -109,6 +118,11 @@ public:
     NameFilter nameFilter;
     bool rendering_paused = false; ///< The app is in the background.
 
+    // The network
+    Downloads downloads;
+    ServerLists servers;
+    Connection connection;
+
     // The display
     const LogicalScreen screen;
     Layers layers;
@@ -140,7 +154,6 @@ private:
     void buildTextures();
 
     // Runs.cpp
-    void takeNickname();
     void endSinglePlayer();
 
     // Frame.cpp

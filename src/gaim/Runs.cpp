@@ -18,7 +18,7 @@ int Myrandom(platform::Random& random, int lowest, int highest) {
 
 void Main::playOffline(int startLength, bool continueAllowed) {
     stg.overlay().clearFocus();
-    if (screens->settings.shown || !run.idle())
+    if (screens->settings.shown || screens->servers.shown || !run.idle())
         return;
 
     run.can_play_continue = continueAllowed;
@@ -27,6 +27,7 @@ void Main::playOffline(int startLength, bool continueAllowed) {
     applyLocalRules(rules);
     run.playing = run.single_player = true;
     hud->showControls(settings, steering);
+    store.saveNickname(nickname.typed());
     takeNickname();
 
     const int skin = store.skin().value_or(default_snake_skin);
@@ -43,7 +44,6 @@ void Main::playOffline(int startLength, bool continueAllowed) {
 }
 
 void Main::takeNickname() {
-    store.saveNickname(nickname.typed());
     run.my_nick = nickname.typedWithinLimit();
     if (flags.is_ios() && !isCleanName(run.my_nick)) {
         run.my_nick.clear();
@@ -80,7 +80,14 @@ void Main::concludeRun(const ResultWording& wording) {
     run.want_ad = true;
 }
 
+void Main::returnAtOnce() {
+    // A death so long ago that there is nothing left to wait for.
+    constexpr double longAgoMs = 5000;
+    run.dead_mtm = services.clock.now() - longAgoMs;
+}
+
 void Main::resetGame() {
+    connection.reset();
     world.clear();
     hud->reset();
     touches.reset();
@@ -105,9 +112,7 @@ Snake& Main::showPlayScene(int skin, double cameraLead) {
 void Main::hidePlaySceneLayer() {
     if (run.playing) {
         run.connected = run.playing = false;
-        // A death so long ago that there is nothing left to wait for.
-        constexpr double longAgoMs = 5000;
-        run.dead_mtm = services.clock.now() - longAgoMs;
+        returnAtOnce();
     }
     // Any sooner, and the menu has not left yet.
     if (run.jcfr == 1)

@@ -23,6 +23,10 @@ AppHost::AppHost(display::Stage& stage, const platform::Services& services, Buil
 
 AppHost::~AppHost() = default;
 
+void AppHost::loadInitialData() {
+    main->downloads.loadInitialData();
+}
+
 void AppHost::startAnalytics() {
     services_.analytics.remoteConfigStatus.connect([this] { myOnRemoteConfigsUpdateFunction(); });
     services_.analytics.init({.infoLog = true,

@@ -30,6 +30,9 @@ public:
     AppHost& operator=(const AppHost&) = delete;
     ~AppHost();
 
+    /// Fetches the items for the hook `gamtd`, and more servers. The game must have started.
+    void loadInitialData();
+
     gaim::HostState state;
 
     // Remote values. The last score must exceed the first for an interstitial, and the second for

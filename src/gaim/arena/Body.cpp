@@ -112,6 +112,14 @@ void tighten(Snake& snake, int fixedPoints, double cst) {
     }
 }
 
+void restartCrawl(Snake& snake, double chl) {
+    // The ring keeps what the crawl had run ahead or behind.
+    if (snake.iiv)
+        snake.fchls.absorb(chl + 1 - snake.chl);
+    snake.chl = chl;
+    snake.ehl = 0;
+}
+
 void kill(World& world, Snake& snake) {
     world.os.erase(snake.id);
     snake.id = Snake::deadId;

@@ -46,6 +46,9 @@ SnakePoint& layPoint(World& world, Snake& snake, Vec place);
 /// its corners and a coil closes in.
 void tighten(Snake& snake, int fixedPoints, double cst);
 
+/// Starts the crawl over, at `chl`, from a point that has just been laid.
+void restartCrawl(Snake& snake, double chl);
+
 /// Starts the death fade, and frees the snake's id.
 void kill(World& world, Snake& snake);
 

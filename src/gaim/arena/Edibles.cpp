@@ -83,9 +83,7 @@ void leaveBatch(Food& food) {
 
 void swallow(Food& food, const std::shared_ptr<const Snake>& eater) {
     leaveBatch(food);
-    food.eaten = true;
-    food.eaten_by = eater;
-    food.eaten_fr = 0;
+    food.slideInto(eater);
 }
 
 void animatePellets(World& world, const ArenaRules& rules, const FrameClock& clock) {

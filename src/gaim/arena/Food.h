@@ -49,6 +49,12 @@ struct Edible {
         xx = place.x;
         yy = place.y;
     }
+
+    void slideInto(const std::shared_ptr<const Snake>& eater) {
+        eaten = true;
+        eaten_by = eater;
+        eaten_fr = 0;
+    }
 };
 
 /// A pellet.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,15 @@ public:
     void removeAt(int index) {
         std::swap(records_[index], records_.back());
         records_.pop_back();
+    }
+
+    /// The index of the last record that `matches`.
+    template <class Predicate>
+    std::optional<int> findLast(Predicate matches) const {
+        for (int index = cm1(); index >= 0; --index)
+            if (matches(records_[index]))
+                return index;
+        return std::nullopt;
     }
 
     /// Visits every record once, from the last to the first, and removes those for which `visit`

@@ -68,12 +68,7 @@ void advanceBody(World& world, Snake& snake, const ArenaRules& rules, const View
     setSnakeScale(snake, rules, view);
     if (grows)
         snl(world, snake);
-
-    // The crawl starts over from the new point; the ring keeps what it had run ahead or behind.
-    if (snake.iiv)
-        snake.fchls.absorb(1 - snake.chl);
-    snake.chl = 0;
-    snake.ehl = 0;
+    restartCrawl(snake, 0);
 }
 
 void refereeMove(World& world, Snake& snake, const ArenaRules& rules, const View& view,

@@ -43,6 +43,12 @@ struct World {
 
     bool isPlayer(const Snake& other) const { return &other == snake.get(); }
 
+    /// The live snake with that id, or null.
+    std::shared_ptr<Snake> find(int id) const {
+        const auto entry = os.find(id);
+        return entry == os.end() ? nullptr : entry->second;
+    }
+
     /// Empties the arena. The batches, the pool and the timers stay for the next run.
     void clear() {
         snakes.clear();

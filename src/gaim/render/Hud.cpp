@@ -139,6 +139,7 @@ void Hud::drawNameAndScore(int n, std::string_view name, double nameX, int score
 
 void Hud::reset() {
     highscore_batch.reset();
+    victor_batch.reset();
     length_batch.reset();
     boost_a = 0;
 }

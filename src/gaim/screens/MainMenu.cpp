@@ -1,7 +1,7 @@
 #include "gaim/screens/MainMenu.h"
 
 #include "gaim/Main.h"
-#include "gaim/screens/Screen.h"
+#include "gaim/screens/Screens.h"
 
 namespace gaim {
 namespace {
@@ -73,6 +73,8 @@ void MainMenu::orderButtons() {
 
     for (Btn* parked : {&FreeThemeBtn, &soundsoffbtn, &soundsonbtn})
         parked->moveTo(offScreen, offScreen);
+    if (extrabtn1)
+        extrabtn1->moveTo(offScreen, offScreen);
     // Above the top edge, for as long as their pictures are no taller than 100 units.
     for (Btn* parked : {&Effectsbtn, &FoodItemBtn})
         parked->moveTo(-350, -350);
@@ -81,6 +83,20 @@ void MainMenu::orderButtons() {
 void MainMenu::pulseBadge(const FrameClock& clock) {
     alert_ii.alpha = 0.9 + 0.1 * std::cos(clock.fr / 66);
     alert_ii.setScale(0.4 + 0.12 * std::cos(clock.fr / 11));
+}
+
+void MainMenu::addExtraButton(display::Texture picture) {
+    extrabtn1 = &addButton(std::move(picture), {0.5}, &MenuActions::extra);
+    extrabtn1->holder.alpha = 0;
+    extrabtn1->holder.visible = skinbtn.holder.visible;
+    extrabtn1->setEnabled(!skinbtn.disabled());
+}
+
+void MainMenu::fadeInExtraButton(const FrameClock& clock) {
+    if (!extrabtn1 || extrabtn1_a == 1)
+        return;
+    extrabtn1_a = approach(extrabtn1_a, 1, std::min(0.04, 0.01 * clock.vfr));
+    extrabtn1->holder.alpha = extrabtn1_a;
 }
 
 void MainMenu::showResult(double logoScale, const std::string& scoreLine,
@@ -95,8 +111,12 @@ void MainMenu::showResult(double logoScale, const std::string& scoreLine,
 }
 
 std::vector<Btn*> MainMenu::buttonSet() const {
-    return {&playbtn,     &offlinebtn,  &FreeSkinBtn,  &FreeThemeBtn, &skinbtn,   &selectthemesbtn,
-            &settingsbtn, &MenuRateBtn, &soundsoffbtn, &soundsonbtn,  &Effectsbtn};
+    std::vector<Btn*> set{&playbtn,      &offlinebtn,      &FreeSkinBtn, &FreeThemeBtn,
+                          &skinbtn,      &selectthemesbtn, &settingsbtn, &MenuRateBtn,
+                          &soundsoffbtn, &soundsonbtn,     &Effectsbtn};
+    if (extrabtn1)
+        set.push_back(extrabtn1);
+    return set;
 }
 
 void MainMenu::leaveForRun() {
@@ -110,8 +130,12 @@ void MainMenu::comeBack() {
     connect_spinner_ii.visible = false;
     layer.visible = true;
     layer.alpha = 0;
-    main.victoryMessage.clip.alpha = main.nickname.clip.alpha = 0;
-    main.victoryMessage.clip.visible = false;
+    offerControls();
+}
+
+void MainMenu::offerControls() {
+    main.screens->victory.putAway();
+    main.nickname.clip.alpha = 0;
     main.nickname.clip.visible = true;
     main.nickname.clip.attach();
     for (Btn* btn : buttonSet())
@@ -120,7 +144,7 @@ void MainMenu::comeBack() {
 
 void MainMenu::setCoveredByOptions(bool covered) {
     for (Btn* btn : buttonSet())
-        if (btn != &selectthemesbtn)
+        if (btn != &selectthemesbtn && btn != extrabtn1)
             btn->setEnabled(!covered);
 }
 

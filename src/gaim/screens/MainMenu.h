@@ -21,6 +21,10 @@ public:
     void orderButtons();
     void pulseBadge(const FrameClock& clock);
 
+    /// Makes the downloaded picture one more member of the button set.
+    void addExtraButton(display::Texture picture);
+    void fadeInExtraButton(const FrameClock& clock);
+
     /// Moves the title up, and writes the score and the word on the best score beneath it.
     void showResult(double logoScale, const std::string& scoreLine, const std::string& bestLine);
 
@@ -33,6 +37,9 @@ public:
     /// Puts the menu and the nickname field back, still transparent, for the death transition to
     /// fade in.
     void comeBack();
+
+    /// Shows the button set and the still transparent nickname field, in place of a victory prompt.
+    void offerControls();
 
     /// Disables the button set while a screen of options is open, and enables it afterwards.
     void setCoveredByOptions(bool covered);
@@ -56,12 +63,15 @@ public:
     Btn& sharebtn;
     display::Image& connect_spinner_ii;
     display::Image& alert_ii; ///< The badge that pulses until the settings have been visited.
+    Btn* extrabtn1 = nullptr; ///< Null unless a picture for it was downloaded.
 
 private:
     using Action = void (MenuActions::*)();
 
     Btn& addButton(display::Texture picture, const BtnStyle& style, Action action);
     Btn& addButton(const std::string& picture, const BtnStyle& style, Action action);
+
+    double extrabtn1_a = 0; ///< How far the extra button has faded in.
 };
 
 } // namespace gaim

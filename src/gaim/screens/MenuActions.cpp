@@ -9,7 +9,7 @@ namespace gaim {
 void MenuActions::online() {
     main.hooks.updatePlayTimes();
     main.stg.overlay().clearFocus();
-    if (blocked())
+    if (blocked(VictoryFading))
         return;
     if (!main.root_mc.internet) {
         main.services.alerts.show({.title = "No Internet!",
@@ -30,7 +30,7 @@ void MenuActions::online() {
 
 void MenuActions::offline() {
     main.hooks.updatePlayTimes();
-    if (blocked(StartSizeUp))
+    if (blocked(StartSizeUp | VictoryFading))
         return;
     if (!main.run.alwaysPlayOfflineSmall) {
         main.hooks.checkRewardedVideoAd();
@@ -98,6 +98,13 @@ void MenuActions::foodLook() {
     openOptions(main.screens->foodLook);
 }
 
+void MenuActions::extra() {
+    const std::string& address = main.downloads.extrabtn_click_url;
+    const bool inTheWay = main.screens->victory.fading() || main.screens->settings.shown;
+    if (!inTheWay && main.run.idle() && !address.empty())
+        main.services.device.openAddress(address);
+}
+
 bool MenuActions::blocked(unsigned despite) const {
     const Screens& screens = *main.screens;
     const std::pair<Blocker, bool> blockers[] = {
@@ -107,6 +114,8 @@ bool MenuActions::blocked(unsigned despite) const {
         {ThemesUp, screens.themes.shown},
         {PromptUp, screens.rate.shown || screens.continuePrompt.shown},
         {StartSizeUp, screens.startSize.shown},
+        {ServersUp, screens.servers.shown},
+        {VictoryFading, screens.victory.fading()},
     };
     return std::ranges::any_of(blockers, [despite](const auto& blocker) {
         return blocker.second && (despite & blocker.first) == 0;
@@ -126,7 +135,7 @@ void MenuActions::openThemes() {
 }
 
 void MenuActions::openOptions(Screen& screen) {
-    if (!main.run.idle() || screen.shown)
+    if (!main.run.idle() || screen.shown || main.screens->victory.fading())
         return;
     screen.shown = true;
     main.screens->menu.setCoveredByOptions(true);

@@ -21,6 +21,7 @@ public:
     void rate();
     void effects();
     void foodLook();
+    void extra();
 
 private:
     /// What a button may put up with; anything else of these makes it refuse.
@@ -31,6 +32,8 @@ private:
         ThemesUp = 1U << 3U,
         PromptUp = 1U << 4U,
         StartSizeUp = 1U << 5U,
+        ServersUp = 1U << 6U,
+        VictoryFading = 1U << 7U,
     };
 
     bool blocked(unsigned despite = 0) const;

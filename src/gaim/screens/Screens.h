@@ -4,9 +4,11 @@
 #include "gaim/screens/OptionScreens.h"
 #include "gaim/screens/PlayOffline.h"
 #include "gaim/screens/Prompts.h"
+#include "gaim/screens/SelectServer.h"
 #include "gaim/screens/SelectThemesLayer.h"
 #include "gaim/screens/SettingsScreen.h"
 #include "gaim/screens/SkinChooser.h"
+#include "gaim/screens/VictoryPrompt.h"
 
 #include <array>
 
@@ -15,22 +17,24 @@ namespace gaim {
 /// The menu, and every screen that fades in over it.
 struct Screens {
     explicit Screens(Main& main)
-        : settings(main), effects(main), foodLook(main), themes(main), rate(main),
-          continuePrompt(main), startSize(main), menu(main), skins(main) {}
+        : settings(main), effects(main), foodLook(main), servers(main), themes(main), rate(main),
+          continuePrompt(main), startSize(main), menu(main), skins(main), victory(main) {}
 
     SettingsScreen settings;
     EffectsScreen effects;
     FoodLookScreen foodLook;
+    SelectServer servers;
     SelectThemesLayer themes;
     RateGameLayer rate;
     ContinueGameLayer continuePrompt;
     PlayOffline startSize;
     MainMenu menu;
     SkinChooser skins;
+    VictoryPrompt victory;
 
     auto overlays() {
-        return std::to_array<Screen*>(
-            {&skins, &settings, &effects, &foodLook, &themes, &rate, &continuePrompt, &startSize});
+        return std::to_array<Screen*>({&skins, &settings, &effects, &foodLook, &servers, &themes,
+                                       &rate, &continuePrompt, &startSize});
     }
 
     void fade(const FrameClock& clock) {

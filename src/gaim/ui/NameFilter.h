@@ -15,6 +15,9 @@ struct NameFilter {
 
     /// "Good name": on none of the lists, and without what could be a telephone number.
     bool gdnm(std::string_view name) const;
+
+    /// The name if it is a good one, else nothing.
+    std::string shown(const std::string& name) const { return gdnm(name) ? name : ""; }
 };
 
 } // namespace gaim
