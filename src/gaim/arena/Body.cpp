@@ -7,6 +7,8 @@ constexpr double largestSize = 6;
 constexpr double pointsPerSize = 106;
 constexpr double closestSegmentsOnScreen = 4.5;
 constexpr int colorJitter = 20;
+/// A snake glows once it is this much faster than it cruises.
+constexpr double glowMargin = 0.1;
 
 /// Skin 128 is the plain one beyond the chooser's last; any higher number is folded onto 0 to 7.
 int knownSkin(int skin) {
@@ -15,7 +17,7 @@ int knownSkin(int skin) {
 
 void setCruisingSpeed(Snake& snake, const ArenaRules& rules) {
     snake.ssp = rules.normalSpeed1 + rules.normalSpeed2 * snake.sc;
-    snake.fsp = snake.ssp + 0.1;
+    snake.fsp = snake.ssp + glowMargin;
 }
 
 } // namespace
@@ -55,13 +57,15 @@ void fitToBody(World& world, Snake& snake, const ArenaRules& rules, const View& 
 }
 
 void setSnakeScale(Snake& snake, const ArenaRules& rules, const View& view) {
-    setSnakeSize(snake, std::min(largestSize, 1 + (snake.sct - 2) / pointsPerSize), rules, view);
+    const double size = 1 + (snake.sct - fewestPoints) / pointsPerSize;
+    setSnakeSize(snake, std::min(largestSize, size), rules, view);
 }
 
 void setSnakeSize(Snake& snake, double sc, const ArenaRules& rules, const View& view) {
     snake.sc = sc;
     snake.sc13 = std::pow(sc, 1.3);
     snake.lsz = baseBodyWidth * sc;
+    // From 1 at size 1 down to about 0.15 at the largest.
     snake.scang = 0.13 + 0.87 * square((7 - sc) / 6);
     snake.wsep = std::max(rules.bsep * sc, closestSegmentsOnScreen / view.gsc);
     setCruisingSpeed(snake, rules);

@@ -8,6 +8,9 @@
 
 namespace gaim {
 
+/// No snake of a local run is shorter than this.
+constexpr int fewestPoints = 2;
+
 struct SnakeBirth {
     int id = 0;
     Vec head;

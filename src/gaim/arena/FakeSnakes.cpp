@@ -13,11 +13,17 @@ constexpr double cullIntervalMs = 1000;
 constexpr double spawnDistance = 1200;
 /// A new body keeps this far from every other, on one axis at least.
 constexpr double spawnClearance = 160;
+/// The angle, centred on the way to the player, within which a new snake faces.
+constexpr double facingSpread = 0.9;
+/// The angle within which its body may bend from head to tail.
+constexpr double bendSpread = 3;
 
 std::optional<int> freeId(const World& world, platform::Random& random) {
     constexpr int tries = 20;
+    constexpr int firstId = 10;
+    constexpr int ids = 65000;
     for (int i = 0; i < tries; ++i)
-        if (const int id = 10 + random.below(65000); !world.os.contains(id))
+        if (const int id = firstId + random.below(ids); !world.os.contains(id))
             return id;
     return std::nullopt;
 }
@@ -26,6 +32,17 @@ std::optional<int> freeId(const World& world, platform::Random& random) {
 int randomSkin(platform::Random& random) {
     const int plain = random.below(plainSkins);
     return random.chance(0.5) ? random.below(max_skin_cv + 1) : plain;
+}
+
+/// From 2 to 71 points, and mostly few.
+int randomLength(platform::Random& random) {
+    return fewestPoints + toInt(70 * square(random.next()));
+}
+
+double randomCowardice(platform::Random& random) {
+    constexpr double boldest = 3 * msl;
+    constexpr double shyest = 11 * msl;
+    return boldest + (shyest - boldest) * random.next();
 }
 
 bool crowded(const World& world, Vec place) {
@@ -44,7 +61,7 @@ std::vector<SnakePoint> layBody(World& world, Vec head, double angle, int count,
     for (int i = 0; i < count; ++i) {
         const Vec step = unitVector(angle) * msl;
         place += step;
-        angle += 3 * (random.next() - 0.5) / count;
+        angle += bendSpread * (random.next() - 0.5) / count;
         if (rules.beyondBorder(place) || crowded(world, place))
             return {};
         points.push_back(world.points_dp.get(place, step));
@@ -68,8 +85,8 @@ void spawnFakeSnake(World& world, std::span<const std::string> fake_names, const
     const int skin = randomSkin(random);
     const Vec head = truncated(world.snake->head() + unitVector(bearing) * spawnDistance);
     const std::string& name = fake_names[random.below(static_cast<int>(fake_names.size()))];
-    const int count = 2 + toInt(70 * square(random.next()));
-    const double outward = bearing + 0.9 * random.next() - 0.45;
+    const int count = randomLength(random);
+    const double outward = bearing + facingSpread * (random.next() - 0.5);
     auto points = layBody(world, head, outward, count, rules, random);
     if (points.empty())
         return;
@@ -83,7 +100,7 @@ void spawnFakeSnake(World& world, std::span<const std::string> fake_names, const
                              rules, random);
     snake.nick = name;
     snake.setSpeed(rules.normalSpeed1, rules);
-    snake.mood.cowardice = 84 * (1.5 + 4 * random.next());
+    snake.mood.cowardice = randomCowardice(random);
     fitToBody(world, snake, rules, view);
 }
 

@@ -16,7 +16,8 @@ constexpr double updateIntervalMs = 1500;
 void driftPlayerCount(int& count, platform::Random& random) {
     constexpr int fewest = 470;
     constexpr int most = 530;
-    if (!random.chance(0.33))
+    constexpr double chanceOfChange = 0.33;
+    if (!random.chance(chanceOfChange))
         return;
     const bool rises = count < fewest || (count <= most && random.chance(0.5));
     count += rises ? 1 : -1;

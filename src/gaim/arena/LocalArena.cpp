@@ -38,8 +38,10 @@ void applyLocalRules(ArenaRules& rules) {
 
 void enterArena(World& world, Leaderboard& board, View& view, const Entrant& entrant,
                 const ArenaRules& rules, platform::Random& random) {
-    board.rank = 500;
-    board.snake_count = 484 + random.below(32);
+    constexpr int crowd = 500;
+    constexpr int crowdSpread = 32;
+    board.rank = crowd;
+    board.snake_count = crowd - crowdSpread / 2 + random.below(crowdSpread);
 
     // The tail lies at the centre, and the snake sets out toward it, back along its own body.
     const double heading = pi2 * random.next();

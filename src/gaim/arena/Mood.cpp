@@ -16,6 +16,27 @@ constexpr double cutOffLead = 95;
 constexpr int pointsToSpare = 10;
 /// A player no longer than this is left in peace.
 constexpr int beginnerPoints = 7;
+/// The player's newest points, which they overlook: that is the chance to cut them off.
+constexpr std::size_t neckPoints = 2;
+
+// Chances that a calm snake takes to a mood, each time it thinks.
+constexpr double violenceChance = 0.3;
+constexpr double excitementChance = 0.001;
+
+/// A time of some length, in ms, so that no two snakes keep in step.
+struct Spell {
+    double shortest;
+    int spread;
+
+    double endFrom(double ctm, platform::Random& random) const {
+        return ctm + shortest + random.below(spread);
+    }
+};
+
+constexpr Spell fright{1000, 500};  ///< After a swerve, until it looks for a pellet again.
+constexpr Spell pursuit{3000, 500}; ///< Of one pellet.
+constexpr Spell violence{4000, 7500};
+constexpr Spell excitement{500, 3000};
 
 /// The nearest live point of another snake, if one is near enough to fear.
 std::optional<Vec> findObstacle(const Snake& snake, const World& world) {
@@ -25,9 +46,8 @@ std::optional<Vec> findObstacle(const Snake& snake, const World& world) {
         if (other.get() == &snake)
             continue;
         auto points = other->livePoints();
-        // They overlook the player's neck, which gives the player the chance to cut them off.
         if (world.isPlayer(*other))
-            points = points.first(points.size() - std::min<std::size_t>(points.size(), 2));
+            points = points.first(points.size() - std::min(points.size(), neckPoints));
         for (const SnakePoint& point : backwards(points)) {
             if (const double gap = axisLength(point.position() - snake.head()); gap < limit) {
                 limit = gap;
@@ -55,21 +75,24 @@ void chooseTarget(Snake& snake, const World& world, double ctm, platform::Random
     }
     if (nearest) {
         mood.target_food = *nearest;
-        mood.change_target_after_mtm = ctm + 3000 + random.below(500);
+        mood.change_target_after_mtm = pursuit.endFrom(ctm, random);
     }
 }
 
 /// One gate serves all snakes, and it opens the sooner the longer the player is.
 void updateViolence(Snake& snake, World& world, double ctm, platform::Random& random) {
+    constexpr double truceMs = 16000;
+    constexpr double truceCutPerPointMs = 25;
     Mood& mood = snake.mood;
     double& gate = world.timers.allow_violence_after_tm;
     const int playerLead = world.snake->sct - beginnerPoints;
     if (mood.violent) {
         mood.violent = ctm <= mood.stop_violence_after_tm;
-    } else if (snake.sct > pointsToSpare && playerLead > 0 && ctm > gate && random.chance(0.3)) {
-        gate = ctm + 16000 - 25 * playerLead;
+    } else if (snake.sct > pointsToSpare && playerLead > 0 && ctm > gate &&
+               random.chance(violenceChance)) {
+        gate = ctm + truceMs - truceCutPerPointMs * playerLead;
         mood.violent = true;
-        mood.stop_violence_after_tm = ctm + 4000 + random.below(7500);
+        mood.stop_violence_after_tm = violence.endFrom(ctm, random);
     }
 }
 
@@ -77,9 +100,9 @@ void updateExcitement(Snake& snake, double ctm, platform::Random& random) {
     Mood& mood = snake.mood;
     if (mood.excited) {
         mood.excited = ctm <= mood.stop_excitement_after_tm;
-    } else if (snake.sct > pointsToSpare && random.chance(0.001)) {
+    } else if (snake.sct > pointsToSpare && random.chance(excitementChance)) {
         mood.excited = true;
-        mood.stop_excitement_after_tm = ctm + 500 + random.below(3000);
+        mood.stop_excitement_after_tm = excitement.endFrom(ctm, random);
     }
 }
 
@@ -98,7 +121,7 @@ void think(Snake& snake, World& world, const FrameClock& clock, platform::Random
     Mood& mood = snake.mood;
     const auto obstacle = findObstacle(snake, world);
     if (obstacle)
-        mood.change_target_after_mtm = clock.ctm + 1000 + random.below(500);
+        mood.change_target_after_mtm = fright.endFrom(clock.ctm, random);
     else if (clock.due(mood.last_avoidance_dir_change_mtm, sideSwitchIntervalMs))
         mood.avoidance_dir = mood.avoidance_dir == 1 ? 2 : 1;
 

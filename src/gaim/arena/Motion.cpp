@@ -19,6 +19,11 @@ constexpr double deathFadeRate = 0.02;
 constexpr double boostRiseRate = 0.015;
 constexpr double boostFallRate = 0.02;
 
+/// Each unit of size makes a boost take this much longer to come and to go.
+constexpr double boostInertiaPerSize = 0.305;
+/// The newest points, which tightening leaves where the head laid them.
+constexpr int fixedPoints = 3;
+
 void easeShownValues(Snake& snake, const FrameClock& clock) {
     if (!snake.iiv) {
         snake.cfl = snake.tl;
@@ -64,7 +69,7 @@ void advanceBody(World& world, Snake& snake, const ArenaRules& rules, const View
         shedTailPoint(snake);
     }
     layPoint(world, snake, snake.head());
-    tighten(snake, 3, rules.cst);
+    tighten(snake, fixedPoints, rules.cst);
     setSnakeScale(snake, rules, view);
     if (grows)
         snl(world, snake);
@@ -148,7 +153,7 @@ void rampBoosts(World& world, const ArenaRules& rules, const FrameClock& clock) 
         const bool rampedUp = amount >= 0.9999;
         if (snake->accelerating ? rampedUp : amount <= 0)
             continue;
-        const double inertia = 1 + 0.305 * (snake->sc - 1);
+        const double inertia = 1 + boostInertiaPerSize * (snake->sc - 1);
         const double rate = snake->accelerating ? boostRiseRate : -boostFallRate;
         amount = std::clamp(amount + rate * clock.vfr / inertia, 0.0, 1.0);
         snake->setSpeed(snake->ssp + (rules.normalSpeed3 - snake->ssp) * amount, rules);

@@ -15,7 +15,10 @@ constexpr double deathPelletSize = 16;
 constexpr double pelletRange = 1600;
 
 constexpr double boostDropIntervalMs = 150;
-constexpr double boostCost = 0.16;
+constexpr double boostCost = 0.16; ///< Food that each drop costs.
+
+/// The food in a pellet goes by its area; one unit makes a point of a small snake.
+constexpr double foodPerSquareSize = 25.0 / 7845;
 
 /// Mostly near 0, now and then near 1.
 double mostlySmall(platform::Random& random) {
@@ -29,22 +32,26 @@ Vec scatter(double side, platform::Random& random) {
 
 void growPellet(World& world, Vec place, int color, const ArenaRules& rules,
                 platform::Random& random) {
+    constexpr double smallest = 2;
+    constexpr double sizeSpread = 14.5;
     place = truncated(place);
     if (rules.withinBorder(place))
-        newFood(world, place, 2 + 14.5 * mostlySmall(random), FadeIn::Slow, color, rules);
+        newFood(world, place, smallest + sizeSpread * mostlySmall(random), FadeIn::Slow, color,
+                rules);
 }
 
 void eatAtMouth(World& world, const std::shared_ptr<Snake>& snake, const ArenaRules& rules) {
+    constexpr double mouthRadius = 40; // At size 1.
     // Eating is tested only ten times a second, so a faster snake reaches further ahead.
     const double ahead = (0.36 * snake->lsz + 31) * snake->sp / 4.8;
     const Vec mouth = snake->head() + unitVector(snake->ang) * ahead;
-    const double reachSquared = 1600 * snake->sc13;
+    const double reachSquared = square(mouthRadius) * snake->sc13;
 
     for (const auto& food : backwards(world.foods)) {
         if (food->eaten || lengthSquared(food->position() - mouth) >= reachSquared)
             continue;
         swallow(*food, snake);
-        const double nourishment = square(food->sz) * 25 / 7845;
+        const double nourishment = square(food->sz) * foodPerSquareSize;
         snake->fam += rules.tables.growth(snake->sct + snake->fam) * nourishment;
         snl(world, *snake);
     }
@@ -52,16 +59,16 @@ void eatAtMouth(World& world, const std::shared_ptr<Snake>& snake, const ArenaRu
 
 void dropFromTail(World& world, const Snake& snake, const ArenaRules& rules,
                   platform::Random& random) {
+    constexpr double smallest = 3;
     const Vec tail = truncated(snake.livePoints().front().position());
     if (!rules.withinBorder(tail))
         return;
     const int color = random.below(pelletColors);
-    newFood(world, tail, 3 + mostlySmall(random), FadeIn::Fast, color, rules);
+    newFood(world, tail, smallest + mostlySmall(random), FadeIn::Fast, color, rules);
 }
 
 void payForBoost(World& world, Snake& snake, const ArenaRules& rules, const View& view,
                  platform::Random& random) {
-    constexpr int fewestPoints = 2;
     constexpr double fullnessForADrop = 0.14;
     const bool canShrink = snake.sct > fewestPoints;
     if (canShrink || snake.fam >= fullnessForADrop)
@@ -94,11 +101,15 @@ int scatterFirstPellets(World& world, const ArenaRules& rules, platform::Random&
 void spawnPellet(World& world, const ArenaRules& rules, platform::Random& random) {
     constexpr int plenty = 150;
     constexpr int scarce = 25;
-    if (world.foods.cm1() >= plenty || !random.chance(world.foods.cm1() < scarce ? 0.3 : 0.1))
+    constexpr double ringInnerRadius = 300;
+    constexpr double ringWidth = 950;
+    const double chanceInAFrame = world.foods.cm1() < scarce ? 0.3 : 0.1;
+    if (world.foods.cm1() >= plenty || !random.chance(chanceInAFrame))
         return;
     const int color = random.below(pelletColors);
     const Vec way = unitVector(pi2 * random.next());
-    const double distance = 300 + 950 * std::pow(random.next(), 0.3);
+    // Mostly toward the rim, where nobody sees it appear.
+    const double distance = ringInnerRadius + ringWidth * std::pow(random.next(), 0.3);
     growPellet(world, world.snake->head() + way * distance, color, rules, random);
 }
 

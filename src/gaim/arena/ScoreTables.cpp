@@ -6,6 +6,7 @@ namespace gaim {
 namespace {
 
 constexpr double growthFallOff = 2.25;
+constexpr double scorePerFood = 15;
 // Both tables go on flat for this many points beyond the maximum.
 constexpr int spareEntries = 2048;
 
@@ -31,7 +32,9 @@ double ScoreTables::growth(double length) const {
 
 int ScoreTables::score(int sct, double fam) const {
     const int points = std::clamp(sct, 0, mscps_);
-    return platform::toIntClamped((fpsls[points] + fam / fmlts[points] - 1) * 15 - 5);
+    const double food = fpsls[points] + fam / fmlts[points];
+    // The offsets make a new snake, of two points, score 10.
+    return platform::toIntClamped((food - 1) * scorePerFood - 5);
 }
 
 } // namespace gaim
