@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -112,8 +115,14 @@ TEST(AsioTcp, APeerThatFloodsAndNeverReadsGetsNeitherTheFrameNorTheMemory) {
     const LoopbackServer server(flood);
     Caller caller("127.0.0.1", server.port());
     caller.onData = [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
-    // Each poll has to return for this to end.
-    ASSERT_TRUE(support::pollUntil(caller.tcp, [&] { return caller.received.size() > 2'000'000; }));
+    std::size_t inAll = 0;
+    std::size_t mostInOnePoll = 0;
+    ASSERT_TRUE(support::pollUntil(caller.tcp, [&] {
+        const std::size_t count = std::exchange(caller.received, {}).size();
+        mostInOnePoll = std::max(mostInOnePoll, count);
+        return (inAll += count) > 6'000'000;
+    }));
+    EXPECT_LT(mostInOnePoll, 2'000'000);
 
     const Bytes block(10'000'000);
     int accepted = 0;
