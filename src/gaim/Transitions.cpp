@@ -67,6 +67,9 @@ void runDeathTransition(Main& main) {
     if (run.jcfr == 0)
         finishReturning(main);
     zoomMenu(main, 1 + 0.5 * std::pow(run.jcfr, 1.5));
+    // The menu returns beneath the prompt, but the field would return above it, on its buttons.
+    if (main.screens->continuePrompt.active())
+        main.nickname.clip.alpha = 0;
 }
 
 } // namespace gaim

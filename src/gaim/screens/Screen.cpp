@@ -1,6 +1,7 @@
 #include "gaim/screens/Screen.h"
 
 #include "gaim/Main.h"
+#include "gaim/screens/Screens.h"
 
 namespace gaim {
 
@@ -60,10 +61,10 @@ void Screen::alphaChanged() {
         return;
     // The field floats above every layer, so no backdrop can cover it.
     display::OverlayClip& field = main.nickname.clip;
-    field.alpha = 1 - alpha();
-    if (alpha() == 1)
+    field.alpha = 1 - main.screens->menuCover();
+    if (field.alpha == 0)
         field.detach();
-    else if (hiding && wasOpaque)
+    else if (hiding && wasOpaque && main.layers.login_layer.visible)
         field.attach();
 }
 

@@ -21,6 +21,9 @@ public:
     /// Fits the backdrop to the screen, and places the controls.
     void layOut();
 
+    /// How much of the menu its backdrop hides, 0 to 1.
+    double menuCover() const { return backdrop_ ? alpha() : 0; }
+
     void enableAllButtons();
     void disableAllButtons();
 

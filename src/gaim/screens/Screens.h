@@ -10,6 +10,7 @@
 #include "gaim/screens/SkinChooser.h"
 #include "gaim/screens/VictoryPrompt.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gaim {
@@ -36,6 +37,8 @@ struct Screens {
         return std::to_array<Screen*>({&skins, &settings, &effects, &foodLook, &servers, &themes,
                                        &rate, &continuePrompt, &startSize});
     }
+
+    double menuCover() { return std::ranges::max(overlays(), {}, &Screen::menuCover)->menuCover(); }
 
     void fade(const FrameClock& clock) {
         for (Screen* overlay : overlays())
