@@ -1,0 +1,178 @@
+#include "support/FlowTest.h"
+
+namespace gaim {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Menu = support::FlowTest;
+
+TEST_F(Menu, TakesANameAndRemembersIt) {
+    launch();
+    EXPECT_EQ(main().nickname.text(), "Enter Your Name");
+    playOnline();
+    EXPECT_EQ(player().nick, "") << "the placeholder is no name";
+    EXPECT_EQ(stored().get("Nickname"), platform::StoreValue(""));
+    die();
+    ASSERT_TRUE(reachesMenu());
+
+    tap(namePill);
+    EXPECT_EQ(main().nickname.text(), "");
+    tap({0, 200});
+    EXPECT_EQ(main().nickname.text(), "Enter Your Name");
+
+    typeName("Zo\u00EB 5551234567 of the long grass");
+    const std::string name = "Zo 5551234567 of the lon";
+    EXPECT_TRUE(stage().wantsText());
+    playOnline();
+    EXPECT_FALSE(stage().wantsText());
+    EXPECT_FALSE(nameShown());
+    EXPECT_EQ(player().nick, name) << "only iOS minds the digits";
+    EXPECT_EQ(stored().text("Nickname"), name);
+
+    launch();
+    EXPECT_EQ(main().nickname.text(), name);
+}
+
+TEST_F(Menu, OnIosARudeOrFilteredNameIsDroppedAndErased) {
+    flags.is_android = false;
+    launch();
+    main().nameFilter.flt_w = {"weed"};
+    EXPECT_EQ(screens().settings.pvpbtn, nullptr);
+
+    const std::pair<std::string, std::string> names[] = {
+        {"Noodle", "Noodle"}, {"4ssh0le", ""}, {"call 555-1234", ""}, {"Weed!", ""}};
+    for (const auto& [typed, shown] : names) {
+        SCOPED_TRACE(typed);
+        typeName(typed);
+        playOnline();
+        EXPECT_EQ(player().nick, shown);
+        EXPECT_EQ(main().nickname.typed(), shown);
+        die();
+        ASSERT_TRUE(reachesMenu());
+    }
+}
+
+TEST_F(Menu, OnlineNeedsANetworkAndOfflineDoesNot) {
+    reachability.reachable = false;
+    launch();
+    tap(menu().playbtn);
+    ASSERT_EQ(alertTitle(), "No Internet!");
+    EXPECT_EQ(stage().overlay().alerts().current()->message,
+              "Check your connection and Try Again!");
+    answerAlert("OK");
+    EXPECT_TRUE(atMenu());
+    EXPECT_THAT(newEvents(), IsEmpty());
+    EXPECT_EQ(stored().text("play_times"), "1");
+
+    tapAndSettle(menu().offlinebtn);
+    tap(screens().startSize.smallSnakebtn);
+    ASSERT_TRUE(main().run.playing);
+    die();
+    ASSERT_TRUE(reachesMenu());
+
+    // No event tells of it: the press itself has to look.
+    reachability.reachable = true;
+    tap(menu().playbtn);
+    EXPECT_TRUE(main().run.playing);
+}
+
+TEST_F(Menu, SettingsKeepTheControlModeAndLeadToThePrivacyPage) {
+    settings.locations.privacy_page = "https://example.invalid/privacy";
+    launch();
+    const auto faces = [this] {
+        SettingsScreen& screen = screens().settings;
+        return std::array{screen.sfabtn.ii.alpha, screen.sffbtn.ii.alpha, screen.sfjbtn.ii.alpha};
+    };
+    SettingsScreen& screen = screens().settings;
+
+    tap(namePill);
+    tapAndSettle(menu().settingsbtn);
+    EXPECT_FALSE(nameShown());
+    EXPECT_FALSE(stage().wantsText());
+    EXPECT_FALSE(menu().alert_ii.visible);
+    EXPECT_THAT(faces(), ElementsAre(1, 0.3, 0.3));
+    for (const auto& [button, mode] :
+         {std::pair{&screen.sffbtn, "1"}, {&screen.sfabtn, "2"}, {&screen.sfjbtn, "3"}}) {
+        tap(*button);
+        EXPECT_EQ(stored().text("control_mode"), mode);
+    }
+    tap(*screen.pvpbtn);
+    EXPECT_THAT(device.opened, ElementsAre(settings.locations.privacy_page));
+
+    // None of the covered buttons answers, and a choice comes too late once OK is pressed.
+    for (const Btn* covered : {&menu().playbtn, &menu().selectthemesbtn, &menu().MenuRateBtn})
+        tap(*covered);
+    tap(screen.settingsokbtn);
+    flick(screen.sfabtn);
+    ASSERT_TRUE(reachesMenu());
+    EXPECT_THAT(newEvents(),
+                ElementsAre(click("BTN_Settings"), click("Control_Mode-Finger"),
+                            click("Control_Mode-Arrow"), click("Control_Mode-JoyStick"),
+                            click("BTN_Privacy"), click("BTN_SettingsOK")));
+
+    playOnline();
+    die();
+    EXPECT_TRUE(menu().alert_ii.visible) << "the badge returns after a run";
+
+    launch();
+    EXPECT_EQ(main().settings.control_mode, ControlMode::JoyStick);
+    EXPECT_THAT(faces(), ElementsAre(0.3, 0.3, 1));
+}
+
+TEST_F(Menu, RateOpensTheStorePageButNotFromBehindAPreview) {
+    settings.locations.store_page = "https://example.invalid/glowcoil";
+    launch();
+    for (const auto& [opener, ok] : {std::pair{&menu().skinbtn, &screens().skins.skinokbtn},
+                                     {&menu().selectthemesbtn, &screens().themes.okButton}}) {
+        tap(*opener);
+        newEvents();
+        flick(menu().MenuRateBtn);
+        settle();
+        tap(menu().MenuRateBtn);
+        EXPECT_THAT(newEvents(), IsEmpty());
+        tap(*ok);
+        ASSERT_TRUE(reachesMenu());
+    }
+    EXPECT_THAT(device.opened, IsEmpty());
+
+    tap(menu().MenuRateBtn);
+    EXPECT_THAT(device.opened, ElementsAre(settings.locations.store_page));
+    EXPECT_THAT(newEvents(), ElementsAre(click("BTN_MenuRateUS")));
+
+    device.hasBrowser = false;
+    tap(menu().MenuRateBtn);
+    EXPECT_EQ(alertTitle(), "No Page!");
+}
+
+TEST_F(Menu, StartsNothingUntilItIsBackAfterADeath) {
+    launch();
+    playOnline();
+    die();
+    newEvents();
+    for (const Btn* button : {&menu().playbtn, &menu().offlinebtn, &menu().FreeSkinBtn,
+                              &menu().selectthemesbtn, &menu().skinbtn, &menu().settingsbtn})
+        tap(*button);
+    EXPECT_TRUE(player().dead);
+    ASSERT_TRUE(reachesMenu());
+    EXPECT_THAT(newEvents(), ElementsAre(click("BTN_Skins"), click("BTN_Settings")));
+    EXPECT_EQ(stored().text("play_times"), "3") << "a refused press counts too";
+}
+
+TEST_F(Menu, IsNotBlockedByAScreenThatWasClosedBeforeItsFirstFrame) {
+    launch();
+    flick(menu().offlinebtn);
+    flick(screens().startSize.smallSnakebtn);
+    frame();
+    ASSERT_TRUE(main().run.playing);
+    EXPECT_FALSE(screens().startSize.shown);
+
+    die();
+    ASSERT_TRUE(reachesMenu());
+    tap(menu().playbtn);
+    EXPECT_TRUE(main().run.playing);
+}
+
+} // namespace
+} // namespace gaim
