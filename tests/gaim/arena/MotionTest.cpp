@@ -1,4 +1,5 @@
 #include "gaim/arena/ArenaFixture.h"
+#include "gaim/arena/Finger.h"
 #include "gaim/arena/Steering.h"
 
 namespace gaim {
@@ -96,6 +97,53 @@ TEST_F(Motion, TurnsTheShortWayAndStopsOnTheWantedHeading) {
     tick();
     EXPECT_EQ(snake.ang, 0.1);
     EXPECT_EQ(snake.dir, Turn::None);
+}
+
+TEST_F(Motion, TheDrawnHeadAndThePupilsFollowATurn) {
+    Snake& snake = addSnake({}, 0, 5);
+    snake.steerTo(snake.eang = pih);
+    for (int i = 0; i < 150; ++i) {
+        const double before = snake.ehang;
+        tick();
+        ASSERT_LT(std::abs(shortestTurn(before, snake.ehang)), 0.1) << "it jerks in tick " << i;
+    }
+    EXPECT_NEAR(snake.ehang, pih, 1e-3);
+    EXPECT_NEAR(snake.rex, 0, 1e-3);
+    EXPECT_NEAR(snake.rey, 2.3, 1e-3);
+}
+
+TEST_F(Motion, APreyTurnsAsItFleesUntilItIsSwallowed) {
+    addSnake({}, 0, 2);
+    Prey& prey = newPrey(world, 1, {}, 5, 130, {.ang = 0, .wang = 1, .dir = Turn::Increasing}, 4);
+    EXPECT_EQ(prey.cv, 15);
+    clock.vfr = 25;
+    movePreys(world, rules, clock);
+    EXPECT_LT(length(prey.position() - unitVector(0.7) * 25), 0.01);
+
+    prey.eaten = true;
+    prey.eaten_by = world.snake;
+    for (const int left : {1, 0}) {
+        movePreys(world, rules, clock);
+        EXPECT_EQ(world.preys.cm1() + 1, left);
+    }
+}
+
+TEST_F(Motion, AnOldArrowMakesWayForTheCurrentOne) {
+    LiveList<Finger> arrows;
+    arrows.add({}).current = false;
+    arrows.add({});
+    clock.vfr = 30;
+    animateFingers(arrows, true, clock);
+    EXPECT_EQ(arrows[0].a, 0.85);
+    EXPECT_EQ(arrows[0].accel_a, 0);
+    EXPECT_DOUBLE_EQ(arrows[1].accel_a, 0.6);
+
+    for (Finger& arrow : arrows)
+        arrow.release(0);
+    for (const int left : {1, 1, 0}) {
+        animateFingers(arrows, false, clock);
+        EXPECT_EQ(arrows.cm1() + 1, left);
+    }
 }
 
 TEST_F(Motion, ThePlayersNameFadesAfterAWhile) {

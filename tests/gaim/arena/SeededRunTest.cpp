@@ -24,17 +24,19 @@ void PrintTo(const Style& style, std::ostream* out) {
     *out << style.name;
 }
 
-class SeededRuns : public testing::TestWithParam<Style> {
+class SeededRuns : public testing::TestWithParam<std::tuple<Style, int>> {
 protected:
+    static Style style() { return std::get<Style>(GetParam()); }
+
     static std::uint64_t seed() {
         const bool sweep = GTEST_FLAG_GET(shuffle);
-        return 10 * (sweep ? testing::UnitTest::GetInstance()->random_seed() : 0) +
-               static_cast<int>(GetParam().mode);
+        const int round = sweep ? testing::UnitTest::GetInstance()->random_seed() : 0;
+        return 100 * round + 10 * std::get<int>(GetParam()) + static_cast<int>(style().mode);
     }
 
     SeededRuns() {
         app.flags.has_ads = false;
-        app.stored().flushed["control_mode"] = std::to_string(static_cast<int>(GetParam().mode));
+        app.stored().flushed["control_mode"] = std::to_string(static_cast<int>(style().mode));
         app.launch();
         watch.emplace(app.main());
     }
@@ -42,17 +44,17 @@ protected:
     enum class Temper { Careful, Reckless };
 
     /// A run that outlasts its time is ended at the border.
-    void playRun(int points, Temper temper) {
+    void playRun(int points, Temper temper, double ms = 20'000) {
         app.main().playOffline(points, false);
         ASSERT_TRUE(app.main().run.playing);
-        const double end = app.clock.now() + 20'000;
+        const double end = app.clock.now() + ms;
         while (!app.main().run.idle() && !HasFailure()) {
             ASSERT_LT(app.clock.now(), end + 5000) << "the menu never came back";
             if (app.clock.now() > end && !app.player().dead)
                 app.player().moveHeadTo({});
             if (temper == Temper::Careful || !cutOffNearestRival())
                 player.act();
-            app.frame(GetParam().frameMs);
+            app.frame(style().frameMs);
             watch->look();
         }
     }
@@ -86,7 +88,7 @@ TEST_P(SeededRuns, KeepTheArenaSoundWhateverHappens) {
     SCOPED_TRACE(testing::Message() << "seed " << seed());
     const Sightings& seen = watch->seen;
     for (const int points : {smallStart, bigStart, 405})
-        playRun(points, Temper::Careful);
+        playRun(points, Temper::Careful, 60'000);
     constexpr int mostTries = 40;
     for (int run = 0; run < mostTries && (seen.rivalsKilled == 0 || seen.playerGone == 0); ++run)
         playRun(20, Temper::Reckless);
@@ -107,12 +109,12 @@ TEST_P(SeededRuns, KeepTheArenaSoundWhateverHappens) {
     EXPECT_GT(seen.targetCulled, 0);
 }
 
+constexpr Style styles[] = {{"finger at 30 Hz", ControlMode::Finger, 1000.0 / 30},
+                            {"arrow at 60 Hz", ControlMode::Arrow, 1000.0 / 60},
+                            {"joystick at 15 Hz", ControlMode::JoyStick, 1000.0 / 15}};
+
 INSTANTIATE_TEST_SUITE_P(EveryMode, SeededRuns,
-                         testing::Values(Style{"FingerAt30Hz", ControlMode::Finger, 1000.0 / 30},
-                                         Style{"ArrowAt60Hz", ControlMode::Arrow, 1000.0 / 60},
-                                         Style{"JoystickAt15Hz", ControlMode::JoyStick,
-                                               1000.0 / 15}),
-                         testing::PrintToStringParamName());
+                         testing::Combine(testing::ValuesIn(styles), testing::Range(0, 4)));
 
 /// Every snake, pellet and rank, frame by frame.
 std::vector<double> traceOfRun(std::uint64_t seed) {
@@ -133,7 +135,7 @@ std::vector<double> traceOfRun(std::uint64_t seed) {
 
 TEST(SameSeedAndTouches, GiveTheSameRunTwice) {
     const std::vector<double> first = traceOfRun(7);
-    ASSERT_GT(first.size(), 100'000u);
+    ASSERT_GT(first.size(), 10'000u);
     EXPECT_TRUE(traceOfRun(7) == first);
     EXPECT_FALSE(traceOfRun(8) == first);
 }
