@@ -53,7 +53,10 @@ std::optional<double> screenDensity() {
 bool isPage(const std::string& address) {
     const bool localPage = address.starts_with("file:///") && address.ends_with(".html") &&
                            address.find_first_of("?#") == std::string::npos;
-    return localPage || address.starts_with("https://") || address.starts_with("http://");
+    const auto hasScheme = [&](std::string_view scheme) {
+        return SDL_strncasecmp(address.c_str(), scheme.data(), scheme.size()) == 0;
+    };
+    return localPage || hasScheme("https://") || hasScheme("http://") || hasScheme("market://");
 }
 
 } // namespace

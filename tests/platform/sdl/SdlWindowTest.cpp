@@ -145,7 +145,8 @@ TEST_F(SdlWindowTest, TheDeviceOpensNothingButPages) {
     permissions(tools.write("xdg-open", "#!/bin/sh\n"), std::filesystem::perms::owner_all);
     setenv("PATH", tools.path().c_str(), 1);
 
-    for (const char* page : {"https://example.test/?a=$(b)", "file:///assets/privacy.html"})
+    for (const char* page : {"https://example.test/?a=$(b)", "HTTP://example.test/",
+                             "market://details?id=a", "file:///assets/privacy.html"})
         EXPECT_TRUE(device.openAddress(page)) << page;
     for (const char* other : {"", "--help", "/bin/sh", "file:///bin/sh", "file:///bin/sh#.html",
                               "smb://example.test/a.html"})
