@@ -168,6 +168,21 @@ TEST_F(Controls, FingersLeftDownAtDeathHoldUpNeitherTheMenuNorTheNextRun) {
     EXPECT_FALSE(player().accelerating || main().touches.boosting());
 }
 
+TEST_F(Controls, TouchesCountOnlyOnceTheFirstFramesHavePassed) {
+    int tries = 0;
+    beforeFrame = [&] {
+        if (host().main && main().screens) {
+            flick(menu().playbtn);
+            ++tries;
+        }
+    };
+    launch();
+    EXPECT_GT(tries, 0);
+    EXPECT_FALSE(main().run.playing);
+    frame();
+    EXPECT_TRUE(main().run.playing);
+}
+
 TEST_F(Controls, TwoFingersOnTwoMenuButtonsStartOneThing) {
     launch();
     for (const Btn* second : {&menu().playbtn, &menu().offlinebtn, &menu().FreeSkinBtn,
