@@ -59,7 +59,8 @@ TEST_F(Playing, OfflineStartsSmallAndEndsWithTheScoreAndTheBest) {
     EXPECT_EQ(stored().flushed.at("best_score"), platform::StoreValue(best));
 
     launch();
-    tap(menu().playbtn);
+    // Dead before it has eaten anything.
+    flick(menu().playbtn);
     die();
     EXPECT_TRUE(result("Your Best Score :  " + best));
     EXPECT_EQ(stored().text("best_score"), best);
