@@ -20,7 +20,7 @@ std::span<const Segment> BodySampler::sample(const Snake& snake, const Box& body
     dense_ = snake.look.drez;
     spacing_ = dense_ ? snake.sep * 0.333 : snake.sep;
     sample_ = head;
-    piece_ = {};
+    tailward_ = {};
     arc_ = 0;
     shownSoFar_ = 0;
 
@@ -33,8 +33,9 @@ std::span<const Segment> BodySampler::sample(const Snake& snake, const Box& body
     const int samplesPerPoint = dense_ ? 8 : 4;
     const double km = 1.0 / samplesPerPoint; // The step along one point's stretch of the curve.
     const double crawl = (snake.chl + snake.fchls.offset()) / km;
-    const double firstStep = km * (1 - (crawl - std::floor(crawl)));
-    double remaining = snake.cfl + 1 - km * std::ceil(crawl); // In points.
+    const double stepsCrawled = std::floor(crawl) + 1; // The one under way included.
+    const double firstStep = km * (stepsCrawled - crawl);
+    double remaining = snake.cfl + 1 - km * stepsCrawled; // In points.
 
     // Each stretch runs between the midpoints on either side of a point, and bends toward it.
     Vec start = head;
@@ -42,8 +43,8 @@ std::span<const Segment> BodySampler::sample(const Snake& snake, const Box& body
     for (const SnakePoint& point : backwards(snake.pts)) {
         const Vec end = lerp(control, point.drawn(), 0.5);
         for (int i = 0; i < samplesPerPoint && remaining > -km; ++i) {
-            const Vec next = quadraticCurve(start, control, end, firstStep + i * km);
-            extendTo(remaining < 0 ? lerp(sample_, next, 1 + remaining / km) : next);
+            extendToward(quadraticCurve(start, control, end, firstStep + i * km),
+                         remaining < 0 ? 1 + remaining / km : 1);
             if (remaining < 1)
                 remaining -= km;
         }
@@ -56,14 +57,16 @@ std::span<const Segment> BodySampler::sample(const Snake& snake, const Box& body
     return segs;
 }
 
-void BodySampler::extendTo(Vec next) {
-    piece_ = next - sample_;
-    const double pieceLength = tables_.lengthOf(piece_);
+void BodySampler::extendToward(Vec next, double share) {
+    // From the whole way: the tail's last piece can be too short for the table to tell its angle.
+    tailward_ = next - sample_;
+    const Vec piece = tailward_ * share;
+    const double pieceLength = tables_.lengthOf(piece);
     double along = spacing_ - arc_;
     for (; along <= pieceLength && segs.size() < mostSegments; along += spacing_)
-        place(sample_ + piece_ * (along / pieceLength));
+        place(sample_ + piece * (along / pieceLength));
     arc_ = pieceLength - (along - spacing_);
-    sample_ = next;
+    sample_ += piece;
 }
 
 void BodySampler::place(Vec at) {
@@ -75,7 +78,7 @@ void BodySampler::place(Vec at) {
     const bool shadowed = !dense_ || shownSoFar_ % 3 == 0;
     ++shownSoFar_;
     segs.push_back({.at = at,
-                    .ang = tables_.angleOf(piece_),
+                    .ang = tables_.angleOf(tailward_),
                     .iiv = shadowed ? Segment::Shown::WithShadow : Segment::Shown::WithoutShadow});
 }
 

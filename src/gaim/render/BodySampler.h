@@ -27,7 +27,7 @@ public:
     std::span<const Segment> sample(const Snake& snake, const Box& bodyBox);
 
 private:
-    void extendTo(Vec next);
+    void extendToward(Vec next, double share);
     void place(Vec at);
 
     const VectorTables& tables_;
@@ -38,7 +38,7 @@ private:
     bool dense_ = false;
     double spacing_ = 0;
     Vec sample_;         ///< How far the curve has been followed.
-    Vec piece_;          ///< The last straight piece, which ended there.
+    Vec tailward_;       ///< The way in which it runs there.
     double arc_ = 0;     ///< The way since the last segment.
     int shownSoFar_ = 0; ///< Segments in view, not counting the head.
 };
