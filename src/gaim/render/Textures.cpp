@@ -78,10 +78,10 @@ public:
     }
 
     void heads(Textures& t) {
-        t.eye_t = pack(recipes::disc(32, 16, display::white));
+        t.eye_t = packApart(recipes::disc(32, 16, display::white));
         t.jsebi_t = pack(recipes::bigEye());
         t.jsepi_t = pack(recipes::bigPupil());
-        t.antenna_segment_t = pack(recipes::antennaLink(), arenaSheet, 1);
+        t.antenna_segment_t = packApart(recipes::antennaLink(), 1);
         for (int number = 1; number <= lastBulb; ++number)
             if (isBulb(number))
                 t.playbulb_ts[number] =
@@ -114,6 +114,14 @@ private:
 
     Textures::Packed pack(Bitmap bitmap, int sheet = arenaSheet, int inset = 0) {
         return sheets_.prepareTexture(std::move(bitmap), sheet, inset);
+    }
+
+    /// For what is drawn so small that its mipmap would reach across the gap to its neighbours.
+    Textures::Packed packApart(const Bitmap& bitmap, int inset = 0) {
+        constexpr int room = 24;
+        return pack(
+            recipes::framed(bitmap, bitmap.width() + 2 * room, bitmap.height() + 2 * room, room),
+            arenaSheet, room + inset);
     }
 
     Textures::Packed clip(const std::string& name) {
