@@ -87,6 +87,11 @@ public:
     /// Whether a name passes both the downloaded lists and the word filter.
     bool isCleanName(const std::string& name) const;
 
+    // Frame.cpp
+
+    /// Draws the arena and the HUD as they stand: the last step of every frame.
+    void redraw();
+
     // DisplayBuild.cpp
 
     void setBackground(int theme);
@@ -160,7 +165,6 @@ private:
     void oef(); ///< "On enter frame".
     void animateHud();
     void advanceArena();
-    void redraw();
     void aimCamera();
     void redrawHud();
 
