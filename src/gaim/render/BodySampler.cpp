@@ -57,7 +57,8 @@ std::span<const Segment> BodySampler::sample(const Snake& snake, const Box& body
     return segs;
 }
 
-void BodySampler::extendToward(Vec next, double share) {
+// Inline, for a call would pass each of some 20,000 samples a frame through memory.
+inline void BodySampler::extendToward(Vec next, double share) {
     // From the whole way: the tail's last piece can be too short for the table to tell its angle.
     tailward_ = next - sample_;
     const Vec piece = tailward_ * share;
