@@ -27,7 +27,7 @@ inline std::string lowerCase(std::string_view text) {
 /// The pieces between any of the separators, empty ones too: always one more than there are cuts.
 inline std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
-    for (std::size_t cut; (cut = text.find_first_of(separators)) != text.npos;) {
+    for (std::size_t cut; (cut = text.find_first_of(separators)) != std::string_view::npos;) {
         pieces.push_back(text.substr(0, cut));
         text.remove_prefix(cut + 1);
     }

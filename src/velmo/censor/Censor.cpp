@@ -92,9 +92,9 @@ std::string replacement(std::string_view matched, const Censor::Pair& pair) {
 /// Moves one bad word, rewritten, or else one byte from the start of `text` to `result`.
 void rewriteStart(std::string_view& text, const std::vector<Censor::Pair>& pairs,
                   std::string& result) {
-    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
-        if (const auto matched = match(text, *pair)) {
-            result += replacement(*matched, *pair);
+    for (std::size_t i = pairs.size(); i-- > 0;) {
+        if (const auto matched = match(text, pairs[i])) {
+            result += replacement(*matched, pairs[i]);
             text.remove_prefix(matched->size());
             return;
         }

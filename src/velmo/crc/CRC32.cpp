@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace velmo::CRC32 {
+namespace velmo {
 namespace {
 
 constexpr std::uint32_t reflectedPolynomial = 0xEDB88320;
@@ -23,17 +23,17 @@ constexpr auto table = [] {
 
 } // namespace
 
-std::int32_t calculate(platform::ByteView bytes) {
+std::int32_t CRC32::calculate(platform::ByteView bytes) {
     std::uint32_t crc = 0xFFFFFFFF;
     for (const std::uint8_t byte : bytes)
         crc = (crc >> 8) ^ table[(crc ^ byte) & 0xFF];
     return static_cast<std::int32_t>(~crc);
 }
 
-platform::Bytes digest(platform::ByteView bytes) {
+platform::Bytes CRC32::digest(platform::ByteView bytes) {
     platform::Bytes result;
     appendBigEndian(result, static_cast<std::uint32_t>(calculate(bytes)), 4);
     return result;
 }
 
-} // namespace velmo::CRC32
+} // namespace velmo

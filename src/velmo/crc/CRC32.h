@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
-namespace velmo::CRC32 {
+namespace velmo {
 
-/// The checksum of zlib, PNG and Ethernet. Only its bits matter: the top one makes it negative.
-std::int32_t calculate(platform::ByteView bytes);
+struct CRC32 {
+    /// The checksum of zlib, PNG and Ethernet. Only its bits matter: the top one makes it negative.
+    static std::int32_t calculate(platform::ByteView bytes);
 
-/// The same checksum as four bytes, most significant first.
-platform::Bytes digest(platform::ByteView bytes);
+    /// The same checksum as four bytes, most significant first.
+    static platform::Bytes digest(platform::ByteView bytes);
+};
 
-} // namespace velmo::CRC32
+} // namespace velmo

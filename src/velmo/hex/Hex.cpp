@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-namespace velmo::Hex {
+namespace velmo {
 
-std::string hexed(platform::ByteView bytes) {
+std::string Hex::hexed(platform::ByteView bytes) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string text;
     for (const std::uint8_t byte : bytes) {
@@ -14,4 +14,4 @@ std::string hexed(platform::ByteView bytes) {
     return text;
 }
 
-} // namespace velmo::Hex
+} // namespace velmo

@@ -4,9 +4,11 @@
 
 #include <string>
 
-namespace velmo::Hex {
+namespace velmo {
 
-/// Two upper-case hexadecimal digits for each byte.
-std::string hexed(platform::ByteView bytes);
+struct Hex {
+    /// Two upper-case hexadecimal digits for each byte.
+    static std::string hexed(platform::ByteView bytes);
+};
 
-} // namespace velmo::Hex
+} // namespace velmo

@@ -37,9 +37,9 @@ void Mode4Socket::sendBytes(ByteView payload) {
 void Mode4Socket::close() {
     const auto self = holdAlive();
     connecting = did_connect = hal = false;
+    onClose(*this);
     if (x)
         x->close();
-    onClose(*this);
 }
 
 void Mode4Socket::opened() {

@@ -19,11 +19,11 @@ FilterEntries parseFilters(std::string_view text) {
     FilterEntries entries;
     std::vector<std::string>* section = &entries.flt_a;
     for (const std::string_view line : velmo::split(text, "\r\n")) {
-        if (line.find("flt_a:") != line.npos)
+        if (line.find("flt_a:") != std::string_view::npos)
             section = &entries.flt_a;
-        else if (line.find("flt_g:") != line.npos)
+        else if (line.find("flt_g:") != std::string_view::npos)
             section = &entries.flt_g;
-        else if (line.find("flt_w:") != line.npos)
+        else if (line.find("flt_w:") != std::string_view::npos)
             section = &entries.flt_w;
         else if (!line.empty())
             section->emplace_back(line);

@@ -1,5 +1,6 @@
 #include "gaim/net/protocol/InitialData.h"
 
+#include "gaim/Backwards.h"
 #include "velmo/Text.h"
 #include "velmo/crc/CRC32.h"
 #include "velmo/hex/Hex.h"
@@ -24,7 +25,7 @@ constexpr std::size_t maxExpandedLength = 65536;
 /// Takes one `length|content` off the front; nothing when the text ends before the field does.
 std::optional<std::string_view> takeField(std::string_view& text) {
     const std::size_t bar = text.find('|');
-    if (bar == text.npos)
+    if (bar == std::string_view::npos)
         return std::nullopt;
     const std::string_view rest = text.substr(bar + 1);
     std::size_t length = 0;
@@ -40,10 +41,10 @@ std::optional<std::string_view> takeField(std::string_view& text) {
 
 std::string descramble(std::string text) {
     int shift = firstShift;
-    for (auto c = text.rbegin(); c != text.rend(); ++c) {
-        if (*c >= ' ' && *c <= '~')
-            *c = static_cast<char>(' ' +
-                                   (*c - ' ' + printableCharacters - shift) % printableCharacters);
+    for (char& c : backwards(text)) {
+        if (c >= ' ' && c <= '~')
+            c = static_cast<char>(' ' +
+                                  (c - ' ' + printableCharacters - shift) % printableCharacters);
         shift = (shift + shiftStep) % printableCharacters;
     }
     return text;

@@ -26,7 +26,7 @@ platform::Bytes descramble(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::size_t place = alphabet.find(text[i]);
         const std::size_t value = (place + alphabet.size() - offset) % alphabet.size();
-        if (place == alphabet.npos || value > 0xF)
+        if (place == std::string_view::npos || value > 0xF)
             break;
         if (i % 2 == 0)
             high = value;

@@ -1,16 +1,18 @@
 #include "gaim/net/protocol/ServerLists.h"
 
+#include "gaim/Backwards.h"
+
 #include <set>
+#include <utility>
 
 namespace gaim {
 namespace {
 
 void collectAddresses(ServerCluster& cluster) {
     std::set<std::string> known(cluster.sis.begin(), cluster.sis.end());
-    for (auto entry = cluster.sos.rbegin(); entry != cluster.sos.rend(); ++entry) {
-        if (known.insert((*entry)->ip).second)
-            cluster.sis.push_back((*entry)->ip);
-    }
+    for (const ServerEntry* entry : backwards(cluster.sos))
+        if (known.insert(entry->ip).second)
+            cluster.sis.push_back(entry->ip);
 }
 
 } // namespace
@@ -18,8 +20,7 @@ void collectAddresses(ServerCluster& cluster) {
 void ServerLists::internalGotIPfile(std::string_view text, bool isIPv6) {
     for (ServerEntry& entry : decodeServerList(text, isIPv6))
         add(std::move(entry));
-    for (auto slot = clus.rbegin(); slot != clus.rend(); ++slot) {
-        ServerCluster& cluster = slot->second;
+    for (auto& [id, cluster] : backwards(clus)) {
         collectAddresses(cluster);
         if (!std::exchange(cluster.did_init_ping, true))
             measure(cluster);

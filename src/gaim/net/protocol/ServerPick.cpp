@@ -1,5 +1,7 @@
 #include "gaim/net/protocol/ServerPick.h"
 
+#include "gaim/Backwards.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -44,11 +46,9 @@ ServerEntry& drawByWeight(const ServerCluster& cluster, platform::Random& random
 ServerEntry& pickFromAll(std::vector<std::unique_ptr<ServerEntry>>& sos, platform::Random& random) {
     std::ranges::stable_sort(sos, {}, &ServerEntry::po);
     ServerEntry* candidate = sos[random.below(static_cast<int>(sos.size()))].get();
-    for (auto slot = sos.rbegin(); slot != sos.rend(); ++slot) {
-        ServerEntry& entry = **slot;
-        if (!entry.tainted && entry.ptm <= candidate->ptm && entry.ac > busyAbove)
-            candidate = &entry;
-    }
+    for (const auto& entry : backwards(sos))
+        if (!entry->tainted && entry->ptm <= candidate->ptm && entry->ac > busyAbove)
+            candidate = entry.get();
     return *candidate;
 }
 
