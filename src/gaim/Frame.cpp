@@ -102,7 +102,7 @@ void Main::redrawHud() {
     if (world.wumsts && world.snake && leaderboard.rank > 0 && leaderboard.snake_count > 0) {
         world.wumsts = false;
         hud->drawScoreLine(rules.tables.score(world.snake->sct, world.snake->fam), leaderboard,
-                           root_mc.IsMultiPlayer);
+                           root_mc.IsMultiPlayer || run.connected);
     }
 }
 

@@ -24,7 +24,7 @@ void drawRow(Main& main, const Row& row, int n, bool own) {
 }
 
 void drawDailyLongest(Main& main, const std::string& name, const std::string& message, int score) {
-    double y = 10;
+    double y = 28; // Beneath the score line.
     const auto write = [&](const std::string& text, double x, TextLook look) {
         look.wrap = true;
         y += main.glyphs.drawText(text, main.hud->victor_batch, {x, y}, look).h;

@@ -21,11 +21,9 @@ VictoryPrompt::VictoryPrompt(Main& controller)
 
 void VictoryPrompt::open() {
     MainMenu& menu = main.screens->menu;
-    for (Btn* btn : menu.buttonSet()) {
-        btn->disable();
-        btn->holder.visible =
-            btn == &menu.selectthemesbtn || btn == &menu.Effectsbtn || btn == menu.extrabtn1;
-    }
+    for (Btn* btn : menu.buttonSet())
+        btn->offer(false);
+    menu.alert_ii.visible = false;
     main.nickname.clip.visible = false;
     main.victoryMessage.clip.visible = true;
     main.victoryMessage.clip.attach();
@@ -79,11 +77,9 @@ void VictoryPrompt::fadeFieldOut() {
 }
 
 void VictoryPrompt::fadeMenuIn() {
-    const MainMenu& menu = main.screens->menu;
     main.nickname.clip.alpha = hvfr;
-    for (Btn* btn : menu.buttonSet())
-        if (btn != &menu.selectthemesbtn)
-            btn->holder.alpha = hvfr;
+    for (Btn* btn : main.screens->menu.buttonSet())
+        btn->holder.alpha = hvfr;
     if (hvfr == 1)
         want_hide_victory = Stage::None;
 }

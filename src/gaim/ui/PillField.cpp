@@ -54,7 +54,7 @@ const PillField::Look PillField::nicknameLook{.y = 5,
                                               .typingAlpha = 1,
                                               .limit = 24};
 
-const PillField::Look PillField::victoryLook{.y = -20,
+const PillField::Look PillField::victoryLook{.y = 5,
                                              .straightWidth = 530,
                                              .fill = 0x4278BC,
                                              .outline = 0xDDE3FF,
