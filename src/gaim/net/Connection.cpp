@@ -127,10 +127,12 @@ void Connection::receive(platform::ByteView frame) {
 }
 
 void Connection::handle(const protocol::GameSetup& setup) {
-    main.run.connecting = false;
-    main.run.connected = main.run.playing = true;
-    main.screens->menu.leaveForRun();
-    main.hud->showControls(main.settings, main.steering);
+    // A later one changes the rules only: the player may be on the way back to the menu by then.
+    if (std::exchange(main.run.connecting, false)) {
+        main.run.connected = main.run.playing = true;
+        main.screens->menu.leaveForRun();
+        main.hud->showControls(main.settings, main.steering);
+    }
     adopt(main.rules, setup);
     protocol_version = setup.protocol_version.value_or(protocol_version);
     if (setup.protocol_version >= protocol::since::twoByteHeaders)
