@@ -63,6 +63,9 @@ Vec Monkey::somewhere() {
     if (dice_.chance(0.5))
         return {(dice_.next() - 0.5) * screen.mww, (dice_.next() - 0.5) * screen.mhh};
     const gaim::Screens& s = app_.screens();
+    // Any stray tap on the small snake ends the choice, so the big one needs a head start.
+    if (s.startSize.shown && dice_.chance(0.5))
+        return app_.centreOf(s.startSize.bigSnakebtn);
     return app_.centreOf(*oneOf<const gaim::Btn*>(
         dice_, {&s.menu.playbtn, &s.menu.offlinebtn, &s.menu.FreeSkinBtn, &s.menu.skinbtn,
                 &s.menu.selectthemesbtn, &s.menu.settingsbtn, &s.settings.sfabtn,

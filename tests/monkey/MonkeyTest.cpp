@@ -69,8 +69,8 @@ void expectWorkingMenu(AppHarness& app) {
 // scripts/monkey runs it for much longer.
 TEST(Monkey, CannotBreakTheAppOrKeepAPlayerFromTheMenu) {
     const int firstSeed = fromEnvironment("MONKEY_SEED", 1);
-    const int seeds = fromEnvironment("MONKEY_SEEDS", 3);
-    const int minutes = fromEnvironment("MONKEY_MINUTES", 3);
+    const int seeds = fromEnvironment("MONKEY_SEEDS", 5);
+    const int minutes = fromEnvironment("MONKEY_MINUTES", 2);
 
     std::map<std::string, int> reached;
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
