@@ -83,8 +83,8 @@ void MenuActions::settings() {
 }
 
 void MenuActions::rate() {
-    // The menu is out of sight then, and nobody means to press it.
-    if (main.previewing())
+    // Nobody means to press it while a screen lies over it, or before the menu has begun to return.
+    if (blocked(Playing | VictoryFading) || main.layers.login_layer.alpha == 0)
         return;
     openPage(main.services, main.locations.store_page);
     reportClick(main, "BTN_MenuRateUS");

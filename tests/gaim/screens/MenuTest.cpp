@@ -121,6 +121,18 @@ TEST_F(Menu, SettingsKeepTheControlModeAndLeadToThePrivacyPage) {
     EXPECT_THAT(faces(), ElementsAre(0.3, 0.3, 1));
 }
 
+TEST_F(Menu, RateStaysSilentJustAfterADeathAndBeneathAPrompt) {
+    settings.locations.store_page = "https://example.invalid/glowcoil";
+    launch();
+    playBig();
+    die();
+    tap(menu().MenuRateBtn);
+    runFor(4000);
+    ASSERT_TRUE(screens().continuePrompt.shown);
+    tap(menu().MenuRateBtn);
+    EXPECT_THAT(device.opened, IsEmpty());
+}
+
 TEST_F(Menu, RateOpensTheStorePageButNotFromBehindAPreview) {
     settings.locations.store_page = "https://example.invalid/glowcoil";
     launch();
