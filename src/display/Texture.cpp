@@ -10,17 +10,15 @@ struct Texture::Source {
     double density;
     bool mipmaps;
     Bitmap bitmap = {};
-    std::function<Bitmap()> load = {}; ///< Empty once `bitmap` is there.
+    std::function<Bitmap()> load = {}; ///< In place of `bitmap`.
 
     std::unique_ptr<platform::GpuTexture> uploaded = {};
     std::pair<const platform::Gpu*, int> uploadedTo = {}; ///< With the generation of its context.
 
-    const Bitmap& pixels() {
-        if (load) {
-            bitmap = load();
-            load = nullptr;
-        }
-        return bitmap;
+    /// Pixels that can be loaded again are not kept: the GPU has its own copy.
+    template <class Use>
+    auto withPixels(Use use) const {
+        return load ? use(load()) : use(bitmap);
     }
 };
 
@@ -45,16 +43,16 @@ Texture Texture::sub(const PixelRect& region) const {
 Bitmap Texture::toBitmap() const {
     Bitmap copy(region_.width, region_.height);
     if (source_)
-        copy.draw(source_->pixels(), -region_.x, -region_.y);
+        source_->withPixels([&](const Bitmap& all) { copy.draw(all, -region_.x, -region_.y); });
     return copy;
 }
 
 const platform::GpuTexture& Texture::on(platform::Gpu& gpu) const {
     const decltype(Source::uploadedTo) context{&gpu, gpu.contextGeneration()};
     if (source_->uploadedTo != context) {
-        const Bitmap& bitmap = source_->pixels();
-        source_->uploaded =
-            gpu.createTexture(bitmap.width(), bitmap.height(), bitmap.pixels(), source_->mipmaps);
+        source_->uploaded = source_->withPixels([&](const Bitmap& all) {
+            return gpu.createTexture(all.width(), all.height(), all.pixels(), source_->mipmaps);
+        });
         source_->uploadedTo = context;
     }
     return *source_->uploaded;

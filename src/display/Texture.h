@@ -9,7 +9,7 @@
 namespace display {
 
 /// A picture that can be drawn, or a part of one. A handle, cheap to copy. It is uploaded when it
-/// is first drawn and keeps its pixels, so it outlives a lost graphics context.
+/// is first drawn, and again after a lost graphics context.
 class Texture {
 public:
     /// Where it lies on the GPU's texture, in shares of that one's size.
@@ -23,7 +23,7 @@ public:
     /// `density` is the number of pixels to a unit.
     explicit Texture(Bitmap bitmap, double density = 1, bool mipmaps = true);
 
-    /// Asks for its pixels only when they are first needed.
+    /// Asks for its pixels each time they are needed, and does not keep them.
     Texture(PixelSize size, double density, std::function<Bitmap()> load);
 
     /// The part over `region`, in this texture's pixels. It shares the GPU's texture.
