@@ -145,7 +145,8 @@ void Connection::handle(const protocol::Pong&) {
 
 void Connection::handle(const protocol::GameOver& over) {
     using Kind = protocol::GameOver::Kind;
-    if (!inGame())
+    // A game ends once: a victory prompt opened after that would have nobody to close it.
+    if (!inGame() || want_close_socket)
         return;
     if (over.kind == Kind::VictoryMessageTaken) {
         want_close_socket = true;

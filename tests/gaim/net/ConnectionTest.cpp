@@ -155,6 +155,11 @@ TEST_F(ConnectionTest, BringsTheMenuBackWheneverTheGameBreaksOff) {
              setUp();
              line().hangUp();
          }},
+        {"ended and then won",
+         [&] {
+             say(Packet('v').u8(2));
+             say(Packet('v').u8(1));
+         }},
         {"deaf", [&] { line().refusesWrites = true; }},
     };
     join();
