@@ -89,7 +89,7 @@ TEST_P(SeededRuns, KeepTheArenaSoundWhateverHappens) {
     const Sightings& seen = watch->seen;
     for (const int points : {smallStart, bigStart, 405})
         playRun(points, Temper::Careful, 60'000);
-    constexpr int mostTries = 40;
+    constexpr int mostTries = 100;
     for (int run = 0; run < mostTries && (seen.rivalsKilled == 0 || seen.playerGone == 0); ++run)
         playRun(20, Temper::Reckless);
     cullCloseBy();
