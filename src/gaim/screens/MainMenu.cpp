@@ -81,7 +81,9 @@ void MainMenu::orderButtons() {
 }
 
 void MainMenu::pulseBadge(const FrameClock& clock) {
-    alert_ii.alpha = 0.9 + 0.1 * std::cos(clock.fr / 66);
+    // It sits on the Skins button, and gives way to a victory prompt along with it.
+    const double presence = skinbtn.holder.visible ? skinbtn.holder.alpha : 0;
+    alert_ii.alpha = presence * (0.9 + 0.1 * std::cos(clock.fr / 66));
     alert_ii.setScale(0.4 + 0.12 * std::cos(clock.fr / 11));
 }
 

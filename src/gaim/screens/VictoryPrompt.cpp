@@ -20,10 +20,8 @@ VictoryPrompt::VictoryPrompt(Main& controller)
 }
 
 void VictoryPrompt::open() {
-    MainMenu& menu = main.screens->menu;
-    for (Btn* btn : menu.buttonSet())
+    for (Btn* btn : main.screens->menu.buttonSet())
         btn->offer(false);
-    menu.alert_ii.visible = false;
     main.nickname.clip.visible = false;
     main.victoryMessage.clip.visible = true;
     main.victoryMessage.clip.attach();

@@ -192,6 +192,7 @@ TEST_F(LoopbackTest, AWholeGameFromTheListToTheVictoryMessage) {
     ASSERT_TRUE(app.runUntil([&] { return app.atMenu(); }));
     EXPECT_EQ(app.stored().text("best_score"), std::to_string(main.run.final_score));
     EXPECT_FALSE(app.menu().playbtn.holder.visible);
+    EXPECT_EQ(app.menu().alert_ii.alpha, 0);
 
     near.commands.clear();
     app.tap({0, 0});

@@ -46,6 +46,7 @@ inline void expectWorkingMenu(AppHarness& app) {
     EXPECT_FALSE(app.screens().victory.savemsgbtn.holder.visible);
     for (const gaim::Btn* button : app.menu().buttonSet())
         EXPECT_TRUE(button->holder.visible && button->holder.alpha == 1 && !button->disabled());
+    EXPECT_TRUE(app.menu().alert_ii.visible);
 
     app.tap(app.menu().playbtn);
     EXPECT_TRUE(main.run.single_player);
