@@ -104,8 +104,9 @@ void SelectServer::resetPingServers() {
 
 void SelectServer::updatePageInfo() {
     currentPage = std::clamp(currentPage, 1, maxPage());
-    offerArrow(prevserverbtn, currentPage > 1);
-    offerArrow(nextserverbtn, currentPage < maxPage());
+    // Probes go on answering after the chooser has closed, and a hidden button still takes touches.
+    prevserverbtn.setEnabled(shown && currentPage > 1);
+    nextserverbtn.setEnabled(shown && currentPage < maxPage());
     drawLabel(pages_batch, std::to_string(currentPage) + "/" + std::to_string(maxPage()),
               {0, -235});
 
@@ -122,12 +123,6 @@ std::optional<PingRange> SelectServer::sortServersInfo() {
     if (measuredEnd == serversInfo.begin())
         return std::nullopt;
     return PingRange{serversInfo.front()->pingTime(), (*std::prev(measuredEnd))->pingTime()};
-}
-
-void SelectServer::offerArrow(Btn& arrow, bool leadsSomewhere) {
-    // Probes go on answering after the chooser has closed, and a hidden button still takes touches.
-    arrow.setEnabled(leadsSomewhere && shown);
-    arrow.holder.alpha = leadsSomewhere ? 1 : 0.3;
 }
 
 void SelectServer::drawLabel(display::QuadBatch& batch, const std::string& text, Vec at) {

@@ -41,7 +41,6 @@ private:
 
     void updatePageInfo();
     std::optional<PingRange> sortServersInfo();
-    void offerArrow(Btn& arrow, bool leadsSomewhere);
     void drawLabel(display::QuadBatch& batch, const std::string& text, Vec at);
 
     int maxPage() const;
