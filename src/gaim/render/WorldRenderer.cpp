@@ -86,7 +86,8 @@ void WorldRenderer::drawBorder(const View& view, const ArenaRules& rules) {
     constexpr int stripPitch = 100;
 
     const Vec fromCentre = view.centre() - rules.centre();
-    if (std::abs(rules.gameRadius - length(fromCentre)) >= sightRange)
+    const double view_dist = length(fromCentre);
+    if (std::abs(rules.gameRadius - view_dist) >= sightRange)
         return;
     const double view_ang = angleOf(fromCentre);
     for (int arc = -halfStretch; arc <= halfStretch; arc += stripPitch) {

@@ -66,8 +66,8 @@ void TouchInput::endTouch(const platform::Touch& touch) {
     } else {
         if (Finger* held = heldFinger(); held && held->touch_id == touch.id)
             held->release(main.steering.twang);
-        if (!main.buttons.release(touch.id, placeOf(touch)) && snake_wmd)
-            endDoubleTapBoost();
+        if (!main.buttons.release(touch.id, placeOf(touch)))
+            unhandledInputUp();
     }
 }
 
@@ -158,6 +158,11 @@ void TouchInput::unhandledInputDown(Vec place) {
     }
     last_touch_mtm = now;
     lastTap_ = place;
+}
+
+void TouchInput::unhandledInputUp() {
+    if (snake_wmd)
+        endDoubleTapBoost();
 }
 
 void TouchInput::endDoubleTapBoost() {

@@ -43,6 +43,7 @@ private:
     Finger* heldFinger();
 
     void unhandledInputDown(Vec place);
+    void unhandledInputUp();
     void endDoubleTapBoost();
     void setAcceleration(bool on);
 
