@@ -12,6 +12,7 @@ using CairoSurface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)
 
 /// Over the bitmap's own pixels, which are in Cairo's format.
 CairoSurface surfaceOver(const Bitmap& bitmap) {
+    // NOLINTNEXTLINE(*-const-cast): Cairo has no read-only surface, and never writes to a source.
     auto* pixels = const_cast<std::uint32_t*>(bitmap.pixels().data());
     return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                 CAIRO_FORMAT_ARGB32, bitmap.width(),

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-struct _cairo;
+struct _cairo; // NOLINT(bugprone-reserved-identifier): the name is Cairo's.
 
 namespace display {
 

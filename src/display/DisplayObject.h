@@ -69,6 +69,7 @@ private:
 
         ParentLink() = default;
         ParentLink(const ParentLink&) noexcept {}
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing.
         ParentLink& operator=(const ParentLink&) noexcept { return *this; }
     };
 
