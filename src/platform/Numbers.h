@@ -22,6 +22,11 @@ inline std::int32_t toIntClamped(double value) {
     return toInt(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+/// For a time in ms since the epoch, which outgrows 32 bits. What does not fit here either gives 0.
+inline std::int64_t toInt64(double value) {
+    return std::abs(value) < 0x1p63 ? static_cast<std::int64_t>(value) : 0;
+}
+
 /// The nearest whole number; a half goes upward, also below zero.
 inline double roundHalfUp(double value) {
     return std::floor(value + 0.5);

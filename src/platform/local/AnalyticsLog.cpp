@@ -1,9 +1,8 @@
 #include "platform/local/AnalyticsLog.h"
 
+#include "platform/Numbers.h"
 #include "platform/local/AnalyticsNames.h"
 #include "platform/local/JsonText.h"
-
-#include <cmath>
 
 namespace platform {
 namespace {
@@ -52,7 +51,7 @@ std::string AnalyticsLog::remoteValue(const std::string& key) const {
 }
 
 void AnalyticsLog::write(const char* type, const nlohmann::ordered_json& details) {
-    nlohmann::ordered_json event{{"time", std::llround(clock_.now())}, {"type", type}};
+    nlohmann::ordered_json event{{"time", toInt64(roundHalfUp(clock_.now()))}, {"type", type}};
     event.update(details);
     folder_.appendRotating("analytics.jsonl", jsonLine(event), maxLogBytes);
 }
