@@ -26,7 +26,7 @@ constexpr Color pressedTint = 0xBBBBBB;
 
 Dialog::Dialog(const Surface& surface)
     : clock_(surface.clock), openedAt_(clock_.now()), density_(surface.size.height / screenHeight),
-      backdrop_(Texture(Bitmap(1, 1, backdropColor), 1, false)) {
+      backdrop_(Texture::solid(backdropColor)) {
     const auto [width, height] = surface.size;
     backdrop_.setSize(width, height);
     content_.moveTo(std::floor(width / 2.0), std::floor(height / 2.0));

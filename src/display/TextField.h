@@ -74,7 +74,7 @@ private:
     double caretPlacedAt_ = 0; ///< In ms. It blinks from then on, so it shows while typing.
     double scroll_ = 0;        ///< Units of text hidden to the left of the box.
 
-    Texture caretTexture_{Bitmap(1, 1, 0xFFFFFFFF), 1, false};
+    Texture caretTexture_ = Texture::solid(0xFFFFFFFF);
     mutable Picture picture_;
 };
 

@@ -34,6 +34,10 @@ Texture::Texture(PixelSize size, double density, std::function<Bitmap()> load)
     cover({0, 0, size.width, size.height});
 }
 
+Texture Texture::solid(Bitmap::Argb color) {
+    return Texture(Bitmap(1, 1, color), 1, false);
+}
+
 Texture Texture::sub(const PixelRect& region) const {
     Texture part = *this;
     part.cover({region_.x + region.x, region_.y + region.y, region.width, region.height});

@@ -26,6 +26,9 @@ public:
     /// Asks for its pixels each time they are needed, and does not keep them.
     Texture(PixelSize size, double density, std::function<Bitmap()> load);
 
+    /// One unit of one colour, to be stretched.
+    static Texture solid(Bitmap::Argb color);
+
     /// The part over `region`, in this texture's pixels. It shares the GPU's texture.
     Texture sub(const PixelRect& region) const;
 

@@ -2,6 +2,7 @@
 
 #include "gaim/Backwards.h"
 #include "gaim/Main.h"
+#include "gaim/render/Recipes.h"
 
 #include <set>
 
@@ -15,8 +16,9 @@ constexpr TextBtnStyle closeStyle{.tsz = 25};
 constexpr TextBtnStyle playStyle{.tsz = 25, .gc1 = 0x50EE09, .gc2 = 0x287406};
 constexpr double arrowScale = 0.6;
 
+/// The backdrop.
 display::Texture ssbg_t() {
-    return display::Texture(display::Bitmap(32, 32, 0xFF201838));
+    return display::Texture(recipes::plainBackdrop());
 }
 
 } // namespace

@@ -14,12 +14,8 @@ constexpr display::Color unlitBar = 0x969BA3;
 constexpr std::size_t mostLargeLetters = 15;
 constexpr std::size_t mostSmallLetters = 26;
 
-display::Texture plain(display::Bitmap::Argb color) {
-    return display::Texture(display::Bitmap(1, 1, color), 1, false);
-}
-
 display::Image& addTile(display::Sprite& holder) {
-    auto& tile = holder.add<display::Image>(plain(tileColor));
+    auto& tile = holder.add<display::Image>(display::Texture::solid(tileColor));
     tile.alignPivot(0.5, 0.5);
     tile.setSize(bgWidth, bgHeight);
     tile.alpha = 0.5;
@@ -39,7 +35,7 @@ ServerButton::ServerButton(Buttons& buttons, display::Sprite& layer, std::functi
     : holder_(layer.add<display::Sprite>()),
       btn(buttons.makeBtn(holder_, addTile(holder_), std::move(clicked))),
       texts(holder_.add<display::QuadBatch>()), bars() {
-    const display::Texture white = plain(0xFFFFFFFF);
+    const auto white = display::Texture::solid(0xFFFFFFFF);
     for (int i = 0; i < ServerInfo::bars; ++i)
         bars[i] = &createSignalAtIndex(i, white);
 }
