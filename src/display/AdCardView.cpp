@@ -23,7 +23,7 @@ void AdCardView::show(const std::string& title, const std::string& message,
                       std::function<void()> dismissed) {
     const look::Wording wording(surface_.font, title, message, panelWidth - 3 * look::padding);
     const double height = wording.height() + coilGap + 2 * (CountdownCoil::reach + look::padding);
-    const Rect panel{-panelWidth / 2, -height / 2, panelWidth / 2, height / 2};
+    const Rect panel = Rect::around({}, panelWidth, height);
     dialog_ = std::make_unique<Dialog>(surface_);
     look::addPanel(*dialog_, panel, wording);
 
@@ -42,7 +42,7 @@ std::optional<Point> AdCardView::closeCentre() const {
 }
 
 void AdCardView::addCloseControl(Point centre, std::function<void()> dismissed) {
-    const Rect box = Rect{}.moved(centre.x, centre.y).grown(closeRadius);
+    const Rect box = Rect::around(centre, 2 * closeRadius, 2 * closeRadius);
     const auto paint = [&](Canvas& canvas) {
         const Path bar = Path::roundedRectangle(crossBar, crossBar.height());
         look::paintButton(canvas, box, look::violet);

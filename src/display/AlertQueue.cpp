@@ -33,7 +33,7 @@ void AlertQueue::open(const platform::Alert& alert) {
     const look::Wording wording(surface_.font, alert.title, alert.message,
                                 panelWidth - 2 * look::padding);
     const double height = wording.height() + gapAboveButtons + buttonHeight + 2 * look::padding;
-    const Rect panel{-panelWidth / 2, -height / 2, panelWidth / 2, height / 2};
+    const Rect panel = Rect::around({}, panelWidth, height);
     dialog_ = std::make_unique<Dialog>(surface_);
     look::addPanel(*dialog_, panel, wording);
 

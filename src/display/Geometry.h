@@ -22,6 +22,10 @@ struct Rect {
     double right = 0;
     double bottom = 0;
 
+    static Rect around(Point centre, double width, double height) {
+        return Rect{-width / 2, -height / 2, width / 2, height / 2}.moved(centre.x, centre.y);
+    }
+
     double width() const { return right - left; }
     double height() const { return bottom - top; }
     Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }

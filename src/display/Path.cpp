@@ -48,7 +48,7 @@ Path Path::roundedRectangle(const Rect& rect, double radius) {
 }
 
 Path Path::circle(Point centre, double radius) {
-    return roundedRectangle(Rect{}.moved(centre.x, centre.y).grown(radius), radius);
+    return roundedRectangle(Rect::around(centre, 2 * radius, 2 * radius), radius);
 }
 
 Path::Path(Point start) {

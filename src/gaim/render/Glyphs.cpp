@@ -56,7 +56,7 @@ TextSize Glyphs::drawLine(std::string_view text, display::QuadBatch& batch, Vec 
     double pen = 0;
     if (look.align != Align::Left)
         for (const char c : text)
-            pen -= advanceOf(c, look) * (look.align == Align::Centre ? 0.5 : 1);
+            pen -= advanceOf(c, look) * display::shareBefore(look.align);
 
     TextSize size{.w = 0, .h = lineHeight(look)};
     for (const char c : text) {

@@ -11,8 +11,7 @@ constexpr double outlineWidth = 4;
 constexpr double textSize = 16;
 
 void addPill(display::Sprite& clip, const PillField::Look& look, double pixelsPerUnit) {
-    const display::Rect pill{-(look.straightWidth + pillHeight) / 2, -pillHeight / 2,
-                             (look.straightWidth + pillHeight) / 2, pillHeight / 2};
+    const auto pill = display::Rect::around({}, look.straightWidth + pillHeight, pillHeight);
     const auto outline = display::Path::roundedRectangle(pill, pillHeight / 2);
     const display::Rect room = pill.grown(outlineWidth);
     // Even sides, so that the centre falls between pixels and the edges stay sharp.
