@@ -93,13 +93,6 @@ Btn& Screen::adopt(Btn& btn) {
     return btn;
 }
 
-Screen::Action Screen::whileActive(Action action) {
-    return [this, action = std::move(action)] {
-        if (active())
-            action();
-    };
-}
-
 void Screen::offerAd(double remoteValue) const {
     if (remoteValue == 1)
         main.hooks.showAd();

@@ -28,8 +28,6 @@ public:
     void disableAllButtons();
 
 protected:
-    using Action = std::function<void()>;
-
     // Lengths of a fade, in ticks.
     static constexpr double quickFade = 20;
     static constexpr double slowFade = 100;
@@ -63,9 +61,6 @@ protected:
     Btn& addButton(display::Texture picture, const BtnStyle& style, Action clicked);
     Btn& addTextButton(std::string_view text, const TextBtnStyle& style, Action clicked);
     Btn& adopt(Btn& btn);
-
-    /// The action, but only while the screen is open and not fading out.
-    Action whileActive(Action action);
 
     /// Offers the host an ad, when the screen's remote value is 1.
     void offerAd(double remoteValue) const;

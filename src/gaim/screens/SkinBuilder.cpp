@@ -1,6 +1,7 @@
 #include "gaim/screens/SkinBuilder.h"
 
 #include "gaim/Main.h"
+#include "gaim/screens/SkinChooser.h"
 #include "gaim/ui/TextButton.h"
 
 namespace gaim {
@@ -35,11 +36,11 @@ void SkinBuilder::addColorButtons() {
 }
 
 void SkinBuilder::addClearButton() {
-    revertskinbtn = &makeTextBtn(main.buttons, main.glyphs, main.layers.skin_layer, "X", {},
-                                 whileChoosing([this] {
-                                     build_segments.clear();
-                                     showDraft();
-                                 }));
+    const Action clear = chooser.whileActive([this] {
+        build_segments.clear();
+        showDraft();
+    });
+    revertskinbtn = &makeTextBtn(main.buttons, main.glyphs, main.layers.skin_layer, "X", {}, clear);
     // The letter only gives the pill its size; an icon stands in its place.
     display::Sprite& holder = *revertskinbtn->ii.parent();
     holder.children().back()->visible = false;

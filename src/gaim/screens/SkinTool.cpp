@@ -6,12 +6,11 @@
 namespace gaim {
 
 SkinTool::SkinTool(Main& controller, SkinChooser& owner)
-    : Fade(1 / 0.015), main(controller), chooser_(owner) {}
+    : Fade(1 / 0.015), main(controller), chooser(owner) {}
 
-void SkinTool::addEntry(display::Texture picture, Vec centre, double rotation,
-                        std::function<void()> picked) {
+void SkinTool::addEntry(display::Texture picture, Vec centre, double rotation, Action picked) {
     Btn& entry = main.buttons.makeBtn(main.layers.skin_layer, std::move(picture), {0.01},
-                                      whileChoosing(std::move(picked)));
+                                      chooser.whileActive(std::move(picked)));
     entry.ii.alignPivot(0.5, 0.5);
     entry.ii.rotation = rotation;
     entry.ii.alpha = 0;
@@ -19,16 +18,9 @@ void SkinTool::addEntry(display::Texture picture, Vec centre, double rotation,
     entries.push_back(&entry);
 }
 
-std::function<void()> SkinTool::whileChoosing(std::function<void()> action) {
-    return [this, action = std::move(action)] {
-        if (chooser_.active())
-            action();
-    };
-}
-
 void SkinTool::alphaChanged() {
-    for (Btn* btn : {&chooser_.buildskinbtn, &chooser_.selectcosmeticbtn, &chooser_.prevskinbtn,
-                     &chooser_.nextskinbtn, &chooser_.Back_Skin_Btn})
+    for (Btn* btn : {&chooser.buildskinbtn, &chooser.selectcosmeticbtn, &chooser.prevskinbtn,
+                     &chooser.nextskinbtn, &chooser.Back_Skin_Btn})
         btn->ii.alpha = 1 - alpha();
     for (Btn* entry : entries) {
         entry->ii.setScale(entryScale());

@@ -25,19 +25,13 @@ protected:
     double eased() const { return easeInOut(alpha()); }
     virtual double entryScale() const = 0;
 
-    void addEntry(display::Texture picture, Vec centre, double rotation,
-                  std::function<void()> picked);
-
-    /// The action, but only while the chooser is open and not fading out.
-    std::function<void()> whileChoosing(std::function<void()> action);
+    void addEntry(display::Texture picture, Vec centre, double rotation, Action picked);
 
     void alphaChanged() override;
     void fadeOutEnded() override;
 
     Main& main;
-
-private:
-    SkinChooser& chooser_;
+    SkinChooser& chooser;
 };
 
 } // namespace gaim

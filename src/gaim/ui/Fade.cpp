@@ -4,6 +4,13 @@
 
 namespace gaim {
 
+Fade::Action Fade::whileActive(Action action) const {
+    return [this, action = std::move(action)] {
+        if (active())
+            action();
+    };
+}
+
 void Fade::step(double vfr) {
     if (hiding) {
         // Also when it is told to hide before it has begun to show: it then closes at once.

@@ -2,20 +2,28 @@
 
 #include "platform/Interface.h"
 
+#include <functional>
+
 namespace gaim {
 
 /// Something that fades in over the menu and out again. Its buttons only set the two flags; the
 /// frame moves the alpha, and calls the steps below as it goes.
 class Fade : public platform::Interface {
 public:
+    using Action = std::function<void()>;
+
     bool shown = false;  ///< From its opening until it has faded out.
     bool hiding = false; ///< It is fading out.
 
     /// Open, and not on its way out.
     bool active() const { return shown && !hiding; }
 
+    /// The action, but only while it is active.
+    Action whileActive(Action action) const;
+
     double alpha() const { return alpha_; }
 
+    /// Moves the fade on by that many ticks.
     void step(double vfr);
 
 protected:
