@@ -1,5 +1,7 @@
 #include "host/BuildSettings.h"
 
+#include "velmo/hex/Hex.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cctype>
@@ -148,14 +150,13 @@ void readFile(const Path& file, BuildSettings& settings, std::string& endpoint) 
 
 std::string fileAddress(const Path& file) {
     constexpr std::string_view plainMarks = "/-._~";
-    constexpr std::string_view hexDigits = "0123456789ABCDEF";
     std::string address = "file://";
     for (const char c : file.string()) {
         const auto byte = static_cast<unsigned char>(c);
         if (std::isalnum(byte) || plainMarks.find(c) != std::string_view::npos)
             address += c;
         else
-            address += {'%', hexDigits[byte / 16], hexDigits[byte % 16]};
+            address += '%' + velmo::Hex::hexed({&byte, 1});
     }
     return address;
 }

@@ -9,18 +9,14 @@ namespace {
 
 constexpr int digitsOfAPhoneNumber = 7;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isLetterOrDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z');
+    return velmo::isDigit(c) || (c >= 'a' && c <= 'z');
 }
 
 bool holdsPhoneNumber(std::string_view lettersAndDigits) {
     int run = 0;
     return std::ranges::any_of(lettersAndDigits, [&](char c) {
-        run = isDigit(c) ? run + 1 : 0;
+        run = velmo::isDigit(c) ? run + 1 : 0;
         return run >= digitsOfAPhoneNumber;
     });
 }

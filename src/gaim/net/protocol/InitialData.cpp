@@ -30,7 +30,7 @@ std::optional<std::string_view> takeField(std::string_view& text) {
     const std::string_view rest = text.substr(bar + 1);
     std::size_t length = 0;
     for (const char c : text.substr(0, bar)) {
-        if (c >= '0' && c <= '9')
+        if (velmo::isDigit(c))
             length = length * 10 + (c - '0');
         if (length > rest.size())
             return std::nullopt;
