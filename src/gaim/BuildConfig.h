@@ -24,6 +24,9 @@ struct DownloadAddresses {
     std::string initial_data;
 };
 
+/// Pixels to a unit in the pictures of assets/textures/, as the build renders them.
+constexpr double pictureDensity = 2;
+
 /// Where the game finds its files and its pages on the web.
 struct Locations {
     std::filesystem::path assets; ///< An absolute path.

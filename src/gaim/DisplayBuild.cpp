@@ -10,8 +10,7 @@
 namespace gaim {
 
 void Main::loadAssets() {
-    constexpr double pixelsPerUnit = 2;
-    pictures = std::make_unique<display::AssetStore>(locations.assets / "textures", pixelsPerUnit);
+    pictures = std::make_unique<display::AssetStore>(locations.assets / "textures", pictureDensity);
     ground = std::make_unique<Ground>(layers.bg_layer, *pictures);
     rootCreated();
 }

@@ -1,17 +1,19 @@
 #include "host/LoadingScreen.h"
 
 #include "display/Canvas.h"
+#include "display/DialogLook.h"
 #include "display/Image.h"
+#include "gaim/BuildConfig.h"
 #include "gaim/render/LogicalScreen.h"
 
 namespace host {
 namespace {
 
-constexpr double pixelsPerUnit = 2;
 constexpr display::Bitmap::Argb night = 0xFF0D0B24;
 
 display::Image& addCentred(display::Sprite& holder, display::Bitmap bitmap, double y) {
-    auto& image = holder.add<display::Image>(display::Texture(std::move(bitmap), pixelsPerUnit));
+    auto& image =
+        holder.add<display::Image>(display::Texture(std::move(bitmap), gaim::pictureDensity));
     image.alignPivot(0.5, 0.5);
     image.y = y;
     return image;
@@ -21,7 +23,7 @@ display::Bitmap caption(const display::Font& font) {
     display::Bitmap bitmap(320, 64);
     display::Canvas(bitmap).drawText(
         font, "Loading...", {bitmap.width() / 2.0, 4},
-        {.size = 44, .color = 0x5CF2B5, .align = display::Align::Centre});
+        {.size = 44, .color = display::look::mint, .align = display::Align::Centre});
     return bitmap;
 }
 

@@ -104,7 +104,7 @@ void movePreys(World& world, const ArenaRules& rules, const FrameClock& clock) {
     world.preys.removeIf([&](Prey& prey) {
         prey.fxys.play(clock.vfrb);
         prey.turn(rules.mamu2 * clock.vfr);
-        prey.moveTo(prey.position() + direction(prey.ang) * (prey.sp * clock.vfr / 4));
+        prey.moveTo(prey.position() + direction(prey.ang) * distanceCovered(prey.sp, clock.vfr));
         if (!prey.eaten) {
             growIn(prey, clock.vfr);
             return false;

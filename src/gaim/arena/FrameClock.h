@@ -6,6 +6,11 @@ namespace gaim {
 
 constexpr double msPerTick = 8;
 
+/// How far something gets in that many ticks: a speed is in arena units for 4 of them.
+inline double distanceCovered(double speed, double ticks) {
+    return speed * ticks / 4;
+}
+
 /// Game time. Continuous motion scales with `vfr`; smoothing rings step by `vfrb`.
 struct FrameClock {
     explicit FrameClock(double now) : ltm(now) {}

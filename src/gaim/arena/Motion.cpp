@@ -50,7 +50,7 @@ void aimHead(Snake& snake, const FrameClock& clock) {
 }
 
 void stepForward(Snake& snake, const FrameClock& clock) {
-    const double step = std::min(snake.sp * clock.vfr / 4, msl);
+    const double step = std::min(distanceCovered(snake.sp, clock.vfr), msl);
     snake.moveHeadTo(snake.head() + direction(snake.ang) * step);
     snake.chl += step / msl;
 }

@@ -51,7 +51,7 @@ void Lag::decay(const FrameClock& clock) {
 }
 
 double Lag::catchUp(double sp, const FrameClock& clock) const {
-    return sp * (etm / msPerTick) / 4 * clock.lag_mult;
+    return distanceCovered(sp, etm / msPerTick) * clock.lag_mult;
 }
 
 } // namespace gaim

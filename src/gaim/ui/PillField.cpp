@@ -2,6 +2,7 @@
 
 #include "display/Canvas.h"
 #include "display/Image.h"
+#include "gaim/net/protocol/Outgoing.h"
 
 namespace gaim {
 namespace {
@@ -51,7 +52,7 @@ const PillField::Look PillField::nicknameLook{.y = 5,
                                               .placeholder = "Enter Your Name",
                                               .restingAlpha = 0.8,
                                               .typingAlpha = 1,
-                                              .limit = 24};
+                                              .limit = protocol::maxNameLength};
 
 const PillField::Look PillField::victoryLook{.y = 5,
                                              .straightWidth = 530,
@@ -61,7 +62,7 @@ const PillField::Look PillField::victoryLook{.y = 5,
                                              .placeholder = "Congratulations! You are the Winner!",
                                              .restingAlpha = 0.4,
                                              .typingAlpha = 0.8,
-                                             .limit = 140};
+                                             .limit = protocol::maxVictoryMessageLength};
 
 PillField::PillField(display::Stage& stage, const LogicalScreen& screen, const Look& look)
     : clip(stage.overlay().addClip()), look_(look),

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "gaim/Math.h"
 #include "platform/Bytes.h"
 #include "velmo/BigEndian.h"
 #include "velmo/Text.h"
 
-#include <numbers>
 #include <string>
 
 namespace gaim::protocol {
@@ -34,9 +34,9 @@ public:
     int u24() { return integer(3); }
 
     // Angles, in radians.
-    double a8() { return u8() * fullTurn / 256; }
-    double a16() { return u16() * fullTurn / 0xFFFF; }
-    double a24() { return u24() * fullTurn / 0xFFFFFF; }
+    double a8() { return u8() * pi2 / 256; }
+    double a16() { return u16() * pi2 / 0xFFFF; }
+    double a24() { return u24() * pi2 / 0xFFFFFF; }
 
     // Speeds.
     double s8() { return u8() / 18.0; }
@@ -54,8 +54,6 @@ public:
     std::string name() { return text(u8()); }
 
 private:
-    static constexpr double fullTurn = 2 * std::numbers::pi;
-
     int integer(int width) { return static_cast<int>(velmo::readBigEndian(take(width))); }
 
     platform::ByteView rest_;

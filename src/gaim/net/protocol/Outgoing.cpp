@@ -1,11 +1,9 @@
 #include "gaim/net/protocol/Outgoing.h"
 
+#include "gaim/Math.h"
 #include "gaim/net/protocol/Versions.h"
-#include "platform/Numbers.h"
 #include "velmo/BigEndian.h"
 #include "velmo/Text.h"
-
-#include <numbers>
 
 namespace gaim::protocol {
 namespace {
@@ -56,7 +54,7 @@ Bytes ping(int protocol_version) {
 int quantizeHeading(double radians, int protocol_version) {
     const int steps = hasOneByteCommands(protocol_version) ? oneByteHeadings : 0xFFFFFF;
     // A heading a hair below a full turn can round up to it, and would then read as a ping.
-    return std::clamp(platform::toInt(steps * radians / (2 * std::numbers::pi)), 0, steps - 1);
+    return std::clamp(toInt(steps * radians / pi2), 0, steps - 1);
 }
 
 Bytes steer(int sang, int protocol_version) {
