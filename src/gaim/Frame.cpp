@@ -14,40 +14,30 @@
 namespace gaim {
 
 void Main::oef() {
-    const double now = services.clock.now();
-    connection.lag.pace(clock, now);
-    clock.beginFrame(now, run.single_player);
+    advanceClock();
     animateHud();
     screens->fade(clock);
     store.flushWhenDue(clock.ctm);
     if (rendering_paused)
         return;
 
-    downloads.retryWhenDue();
-    connection.retryWhenDue();
+    retryRequests();
     if (previewing())
         wavePreview(world, view, rules, clock);
     hooks.external_oef();
-    buttons.easeTints(clock);
-    if (run.jcfr != 1)
-        nickname.cutToLimit();
-    screens->victory.step(clock);
+    tendControls();
     connection.pingWhenDue();
-    runJoinTransition(*this);
-    runDeathTransition(*this);
-    connection.closeWhenDone();
-    if (world.snake)
-        fadeOwnName(*world.snake, clock);
-    connection.lag.decay(clock);
-    if (!previewing())
-        advanceArena();
-    movePreys(world, rules, clock);
-    animatePellets(world, rules, clock);
-    if (world.snake)
-        hud->moveOwnDot(*world.snake, rules, clock);
+    runTransitions();
+    advanceWorld();
 
     clock.endFrame();
     redraw();
+}
+
+void Main::advanceClock() {
+    const double now = services.clock.now();
+    connection.lag.pace(clock, now);
+    clock.beginFrame(now, run.single_player);
 }
 
 void Main::animateHud() {
@@ -57,7 +47,37 @@ void Main::animateHud() {
     animateFingers(touches.fingers, world.snake && world.snake->glowing(), clock);
 }
 
-void Main::advanceArena() {
+void Main::retryRequests() {
+    downloads.retryWhenDue();
+    connection.retryWhenDue();
+}
+
+void Main::tendControls() {
+    buttons.easeTints(clock);
+    if (run.jcfr != 1)
+        nickname.cutToLimit();
+    screens->victory.step(clock);
+}
+
+void Main::runTransitions() {
+    runJoinTransition(*this);
+    runDeathTransition(*this);
+    connection.closeWhenDone();
+}
+
+void Main::advanceWorld() {
+    if (world.snake)
+        fadeOwnName(*world.snake, clock);
+    connection.lag.decay(clock);
+    if (!previewing())
+        advanceSnakes();
+    movePreys(world, rules, clock);
+    animatePellets(world, rules, clock);
+    if (world.snake)
+        hud->moveOwnDot(*world.snake, rules, clock);
+}
+
+void Main::advanceSnakes() {
     if (!run.single_player) {
         connection.sendInput();
         moveSnakes(world, Referee::GameServer, rules, clock, view, services.random);

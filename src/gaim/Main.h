@@ -163,8 +163,13 @@ private:
 
     // Frame.cpp
     void oef(); ///< "On enter frame".
+    void advanceClock();
     void animateHud();
-    void advanceArena();
+    void retryRequests();
+    void tendControls();
+    void runTransitions();
+    void advanceWorld();
+    void advanceSnakes();
     void aimCamera();
     void redrawHud();
 
