@@ -8,7 +8,7 @@ namespace app {
 Backends::Backends(const Options& options, const host::BuildSettings& settings,
                    platform::Clock& clock, display::Overlay& overlay)
     : random_(options.seed ? *options.seed : std::random_device()()),
-      dataFolder_(options.data_dir ? *options.data_dir : platform::preferenceFolder("Glowcoil"),
+      dataFolder_(options.dataDir ? *options.dataDir : platform::preferenceFolder("Glowcoil"),
                   std::cerr),
       storage_(dataFolder_), ads_(clock, overlay.adCard(),
                                   {.interstitials = settings.ads.interstitials,

@@ -53,7 +53,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
         [&](const std::string& text) { options.size = parseSize(text); });
     line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     add("--data-dir", "DIR", "Where scores, settings and the log are kept",
-        [&](const std::string& text) { options.data_dir = text; });
+        [&](const std::string& text) { options.dataDir = text; });
     add("--config", "FILE", "Settings to lay over those of assets/config.json",
         [&](const std::string& text) { options.config = text; });
     add("--seed", "N", "Seed the random numbers, to get the same ones again",

@@ -12,7 +12,7 @@ namespace app {
 struct Options {
     platform::Size size{1280, 720};
     bool fullscreen = false;
-    std::optional<std::filesystem::path> data_dir;
+    std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> config;
     std::optional<std::uint64_t> seed;
 };

@@ -61,8 +61,7 @@ void AppHost::replaceHooks() {
 void AppHost::replaceVideoHooks() {
     gaim::Hooks& hooks = main->hooks;
     const auto videoFor = [this](const gaim::Hooks::Hook& reward, const char* level) {
-        return
-            [this, &reward, level] { ads_.showRewardedVideoAd({.pay = reward, .level = level}); };
+        return [this, &reward, level] { ads_.showRewardedVideoAd({reward, level}); };
     };
     hooks.showRewardedVideoAd = videoFor(hooks.rewardedVideoAdShown, "Offline");
     hooks.showUnlockSkinVideoAd = videoFor(hooks.unlockSkinVideoAdShown, "unlockSkin");

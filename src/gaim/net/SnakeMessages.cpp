@@ -5,6 +5,9 @@
 namespace gaim {
 namespace {
 
+/// The newest points, which tightening leaves where the server laid them.
+constexpr int fixedPoints = 2;
+
 std::vector<SnakePoint> makeBody(const std::vector<protocol::Position>& places,
                                  SnakePointDeadpool& pool) {
     std::vector<SnakePoint> points;
@@ -31,7 +34,7 @@ void extendBody(Main& main, Snake& snake, Vec place, std::optional<double> grown
     SnakePoint& point = layPoint(main.world, snake, place);
     if (snake.iiv)
         point.glideFrom(snake.drawnHead() - place, SnakePoint::Pace::WholeTicks);
-    tighten(snake, 2, main.rules.cst);
+    tighten(snake, fixedPoints, main.rules.cst);
     setSnakeScale(snake, main.rules, main.view);
     if (grownFam) {
         snake.fam = *grownFam;

@@ -83,7 +83,8 @@ void Hud::drawKnob(const Steering& steering) {
 }
 
 void Hud::moveOwnDot(const Snake& player, const ArenaRules& rules, const FrameClock& clock) {
-    if (!clock.due(locu_mtm, 1000))
+    constexpr double intervalMs = 1000;
+    if (!clock.due(locu_mtm, intervalMs))
         return;
     const Vec onMap =
         (player.head() - rules.centre()) * (recipes::minimapRadius / rules.gameRadius);

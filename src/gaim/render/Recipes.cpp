@@ -14,9 +14,10 @@ using display::Point;
 
 Bitmap::Argb argb(double alpha, double red, double green, double blue) {
     Bitmap::Argb packed = 0;
-    for (const double channel : {alpha, red, green, blue})
-        packed =
-            packed << 8 | static_cast<unsigned>(std::clamp(toInt(roundHalfUp(channel)), 0, 255));
+    for (const double channel : {alpha, red, green, blue}) {
+        const Bitmap::Argb byte = std::clamp(toInt(roundHalfUp(channel)), 0, 255);
+        packed = packed << 8 | byte;
+    }
     return packed;
 }
 

@@ -28,6 +28,7 @@ public:
         : sheets_(sheets), folder_(std::move(artwork)) {}
 
     void menus(Textures& t, const display::Font& font) {
+        constexpr int backdropInset = 4;
         t.Effects_t = clip("Effects");
         t.FoodItem_t = clip("FoodItem");
         t.FoodItem_ts = {clip("FoodItem1"), clip("FoodItem2"), clip("FoodItem3")};
@@ -36,8 +37,8 @@ public:
         t.checkmark_t = clip("checkmock");
         t.WFilters_t = pack(recipes::captioned(art("WFilters"), "Filters", font), menuSheet);
         t.NFilters_t = pack(recipes::captioned(art("NFilters"), "No Filters", font), menuSheet);
-        t.Effectsbg_t = pack(recipes::plainBackdrop(), menuSheet, 4);
-        t.FoodItembg_t = pack(recipes::plainBackdrop(), menuSheet, 4);
+        t.Effectsbg_t = pack(recipes::plainBackdrop(), menuSheet, backdropInset);
+        t.FoodItembg_t = pack(recipes::plainBackdrop(), menuSheet, backdropInset);
         t.alert_t = pack(recipes::alertBadge(), menuSheet);
         t.connect_spinner_t = pack(recipes::spinner());
     }

@@ -2,6 +2,7 @@
 
 #include "gaim/Main.h"
 #include "gaim/screens/Screens.h"
+#include "gaim/ui/TextButton.h"
 
 namespace gaim {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gaim/screens/MenuActions.h"
-#include "gaim/ui/TextButton.h"
+#include "gaim/ui/Buttons.h"
 
 #include <string>
 #include <vector>

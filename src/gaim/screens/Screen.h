@@ -30,6 +30,7 @@ public:
 protected:
     // Lengths of a fade, in ticks.
     static constexpr double quickFade = 20;
+    static constexpr double mediumFade = 70;
     static constexpr double slowFade = 100;
 
     /// Where the centre of a screen's OK button lies.

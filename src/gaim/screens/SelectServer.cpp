@@ -33,9 +33,10 @@ SelectServer::SelectServer(Main& controller)
       nextserverbtn(addButton("Arrow_R", {.scale = arrowScale}, [this] { turnPage(1); })),
       pages_batch(layer.add<display::QuadBatch>()),
       server_selected_batch(layer.add<display::QuadBatch>()) {
-    for (int tile = 0; tile < tilesPerPage; ++tile)
-        adopt(
-            ipButtons.emplace_back(main.buttons, layer, [this, tile] { choose(rowOn(tile)); }).btn);
+    for (int tile = 0; tile < tilesPerPage; ++tile) {
+        ipButtons.emplace_back(main.buttons, layer, [this, tile] { choose(rowOn(tile)); });
+        adopt(ipButtons.back().btn);
+    }
     choose(std::nullopt);
     updatePageInfo();
 }

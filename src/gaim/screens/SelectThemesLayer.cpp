@@ -25,7 +25,8 @@ void SelectThemesLayer::orderButtons() {
 }
 
 void SelectThemesLayer::open() {
-    main.showPlayScene(main.store.skin().value_or(default_snake_skin), 105);
+    constexpr double cameraLead = 105;
+    main.showPlayScene(main.store.skin().value_or(default_snake_skin), cameraLead);
     shown = true;
 }
 

@@ -5,7 +5,7 @@
 namespace gaim {
 
 SkinChooser::SkinChooser(Main& controller)
-    : Screen(controller, controller.layers.skin_layer, 70, std::nullopt),
+    : Screen(controller, controller.layers.skin_layer, mediumFade, std::nullopt),
       prevskinbtn(addButton("Arrow_R", {.mirrored = true}, whileActive([this] { stepSkin(-1); }))),
       nextskinbtn(addButton("Arrow_R", {}, whileActive([this] { stepSkin(1); }))),
       skinokbtn(addButton("OK_Btn", {0.7, 8}, whileActive([this] { confirm(); }))),
@@ -44,7 +44,8 @@ void SkinChooser::openOnFirstLockedSkin() {
 }
 
 void SkinChooser::open(int skin, int accessory) {
-    main.showPlayScene(skin, 155).look.accessory = accessory;
+    constexpr double cameraLead = 155;
+    main.showPlayScene(skin, cameraLead).look.accessory = accessory;
     shown = true;
 }
 

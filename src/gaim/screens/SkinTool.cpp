@@ -4,9 +4,14 @@
 #include "gaim/screens/SkinChooser.h"
 
 namespace gaim {
+namespace {
+
+constexpr double fadeRate = 0.015; ///< In one tick.
+
+} // namespace
 
 SkinTool::SkinTool(Main& controller, SkinChooser& owner)
-    : Fade(1 / 0.015), main(controller), chooser(owner) {}
+    : Fade(1 / fadeRate), main(controller), chooser(owner) {}
 
 void SkinTool::addEntry(display::Texture picture, Vec centre, double rotation, Action picked) {
     Btn& entry = main.buttons.makeBtn(main.layers.skin_layer, std::move(picture), {0.01},

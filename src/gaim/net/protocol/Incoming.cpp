@@ -68,7 +68,7 @@ std::vector<Position> readBody(ByteReader& in) {
 }
 
 Decoded readSnakeAdd(ByteReader& in, int version) {
-    constexpr int noAccessory = 255;
+    constexpr int noneByte = 255;
     SnakeAdd snake;
     snake.id = in.u16();
     snake.ang = in.a24();
@@ -85,7 +85,7 @@ Decoded readSnakeAdd(ByteReader& in, int version) {
     }
     if (version >= since::accessories) {
         const int accessory = in.u8();
-        snake.accessory = accessory == noAccessory ? -1 : accessory;
+        snake.accessory = accessory == noneByte ? -1 : accessory;
     }
     snake.points = readBody(in);
     return snake;
