@@ -1,5 +1,4 @@
-// The yardstick for the game's start-up: a window that shows one black frame, and waits to be
-// ended.
+// The yardstick for the game's start-up: a window that shows one black frame until it is ended.
 
 #include <SDL.h>
 #include <SDL_opengles2.h>

@@ -9,8 +9,8 @@ namespace display {
 class Sprite;
 struct RenderState;
 
-/// A node of the display tree. Its pivot lies at (x, y) of its parent; it scales and turns about
-/// it.
+/// A node of the display tree. It scales and turns about its pivot, which lies at (x, y) of the
+/// node's parent.
 class DisplayObject {
 public:
     double x = 0;

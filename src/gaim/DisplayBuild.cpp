@@ -17,7 +17,7 @@ void Main::loadAssets() {
 
 void Main::rootCreated() {
     hooks.ready();
-    display::Sprite& starfield = stg.root();
+    display::Sprite& starfield = stg.root(); // All that the game draws.
     starfield.alpha = 0.999;
     starfield.setScale(1 / screen.force_game_scale);
     stg.start();

@@ -45,8 +45,7 @@ struct ResultWording {
 /// themselves are functions of the structs below, in the folders that declare them.
 class Main {
 public:
-    /// Builds the display before the stage's next frame. Throws when a file of the assets is
-    /// missing.
+    /// Builds the display before the stage's next frame. Throws when an asset is missing.
     Main(display::Stage& stage, HostState& host, const platform::Services& services,
          BuildFlags flags, Locations locations);
     Main(const Main&) = delete;
@@ -64,8 +63,7 @@ public:
     /// Starts the join transition, in which the menu zooms away.
     void showGame();
 
-    /// Fixes the score of the player's snake, keeps the best, and starts the clock that brings the
-    /// menu back.
+    /// Fixes the player's score, keeps the best, and starts the wait for the menu.
     void concludeRun(const ResultWording& wording);
 
     /// Starts the death transition without the wait that follows a death.
@@ -74,8 +72,8 @@ public:
     /// Empties the world and forgets the run.
     void resetGame();
 
-    /// Replaces the menu with a still snake in that skin, the camera `cameraLead` units behind its
-    /// head.
+    /// Replaces the menu with a still snake in that skin.
+    /// The camera starts `cameraLead` units behind its head.
     Snake& showPlayScene(int skin, double cameraLead);
 
     /// Ends that preview, and has the menu fade in at once.
@@ -100,8 +98,8 @@ public:
     void resize();
 
     // The world outside
-    display::Stage& stg;
-    HostState& root_mc; ///< The host's side of things.
+    display::Stage& stg; ///< The stage.
+    HostState& root_mc;  ///< The host's side of things.
     const platform::Services services;
     const BuildFlags flags;
     const Locations locations;

@@ -35,11 +35,10 @@ public:
 
     gaim::HostState state;
 
-    // Remote values. The last score must exceed the first for an interstitial, and the second for
-    // the offer to continue.
-    double INT_Ad_Feq_Count = 0;
-    double Continue_Feq = 200;
-    double RankWithRate = 1;
+    // Remote values
+    double INT_Ad_Feq_Count = 0; ///< The last score must exceed it for an interstitial.
+    double Continue_Feq = 200;   ///< The last score must exceed it for the offer to continue.
+    double RankWithRate = 1;     ///< Has no effect.
 
     int play_times = 0;        ///< Presses of Online and Offline, over all starts of the app.
     bool isOfflineMode = true; ///< The last run was a local one.
@@ -64,7 +63,7 @@ private:
     const platform::Services services_;
     const BuildSettings settings_;
     const gaim::BuildFlags flags_;
-    display::Sprite& loadscreen;
+    display::Sprite& loadscreen; ///< Emptied once the game is ready.
     AdBroker ads_;
     std::unique_ptr<RateGameON> rateGame;
 };

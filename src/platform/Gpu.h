@@ -13,7 +13,7 @@ enum class BlendMode : std::uint8_t { Normal, Additive };
 
 struct Vertex {
     float x, y;
-    float u, v;
+    float u, v;          ///< On the texture, in shares of its size.
     std::uint32_t color; ///< Premultiplied; in memory red, green, blue, alpha.
 };
 

@@ -9,10 +9,10 @@ namespace gaim {
 
 struct Snake;
 
-/// A square of the arena, by column and row.
+/// A square of the arena.
 struct Sector {
-    int sx = 0;
-    int sy = 0;
+    int sx = 0; ///< Column.
+    int sy = 0; ///< Row.
 
     static Sector at(Vec place, int sector_size) {
         return {toInt(place.x / sector_size), toInt(place.y / sector_size)};

@@ -92,7 +92,7 @@ Snake& enterPreview(World& world, int skin, platform::ByteView customSkin, Arena
     snake.sep = snake.wsep;
     snl(world, snake);
     snake.alive_amt = 1;
-    snake.rex = 1.66;
+    snake.rex = 1.66; // It looks ahead from its first frame.
     return snake;
 }
 

@@ -13,8 +13,8 @@ namespace gaim {
 
 class Main;
 
-/// The line to a game server, from the first call to the hang-up. docs/protocol.md tells what goes
-/// over it.
+/// The line to a game server, from the first call to the hang-up.
+/// docs/protocol.md tells what goes over it.
 class Connection {
 public:
     explicit Connection(Main& controller);

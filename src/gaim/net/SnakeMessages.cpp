@@ -76,8 +76,7 @@ void applyMessage(Main& main, const protocol::SnakeAdd& message) {
 }
 
 void applyMessage(Main& main, const protocol::SnakeRemove& message) {
-    // Not through `os`: of two snakes with one id it knows only the newer, and the older goes
-    // first.
+    // Of two snakes with one id the older goes first, and `os` knows only the newer.
     auto& snakes = main.world.snakes;
     const auto found = std::ranges::find(snakes.rbegin(), snakes.rend(), message.id, &Snake::id);
     if (found == snakes.rend())

@@ -18,8 +18,7 @@ struct TextLook {
     display::Color color = display::white;
     double alpha = 1;
     Align align = Align::Left; ///< Wrapped text is always aligned left.
-    /// The width of a line when wrapping; otherwise the text is cut before the glyph that reaches
-    /// it.
+    /// Lines wrap at this width; without `wrap` the text is cut before the glyph that reaches it.
     double maxWidth = std::numeric_limits<double>::infinity();
     bool wrap = false;
 };

@@ -34,8 +34,7 @@ public:
     /// Disables the button set and shows the spinner.
     void leaveForRun();
 
-    /// Puts the menu and the nickname field back, still transparent, for the death transition to
-    /// fade in.
+    /// Puts the menu and the nickname field back, transparent: the death transition fades them in.
     void comeBack();
 
     /// Shows the button set and the still transparent nickname field, in place of a victory prompt.

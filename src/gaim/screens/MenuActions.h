@@ -24,7 +24,7 @@ public:
     void extra();
 
 private:
-    /// What a button may put up with; anything else of these makes it refuse.
+    /// What can be in the way. Any of these makes a button refuse, unless it acts `despite` it.
     enum Blocker : unsigned {
         Playing = 1U << 0U,
         SettingsUp = 1U << 1U,

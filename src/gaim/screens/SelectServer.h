@@ -19,7 +19,7 @@ public:
     void addServerInfo2(const std::map<int, ServerCluster>& clusters);
 
     Btn& selectserversclosebtn;
-    Btn& selectserversokbtn;
+    Btn& selectserversokbtn; ///< "PLAY".
     Btn& selectserversrefreshbtn;
     Btn& prevserverbtn;
     Btn& nextserverbtn;

@@ -25,7 +25,7 @@ struct ServerInfo {
     double pingTime() const;
     bool measured() const { return pingTime() < unmeasured; }
 
-    /// The same, as the chooser words it.
+    /// The mean latency, as the chooser words it.
     std::string getAveragePingTime() const;
 
     /// The bars to light: all for the best latency of the range, none for the worst.

@@ -33,8 +33,9 @@ void SkinChooser::openOnStoredSkin() {
 
 void SkinChooser::openOnFirstLockedSkin() {
     // With nothing left to unlock, the search ends on the last skin but one.
+    main.root_mc.whskin = false;
     int skin = 0;
-    for (main.root_mc.whskin = false; skin < max_skin_cv - 1; ++skin) {
+    for (; skin < max_skin_cv - 1; ++skin) {
         updateChoosingSkinButtons(skin);
         if (main.root_mc.whskin)
             break;

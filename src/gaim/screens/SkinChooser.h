@@ -25,8 +25,8 @@ public:
     Btn& skinokbtn;
     Btn& buildskinbtn;
     Btn& Back_Skin_Btn;
-    Btn& selectcosmeticbtn;
-    Btn& unlockskinbtn; ///< In the place of OK, for a locked skin.
+    Btn& selectcosmeticbtn; ///< Opens the accessory picker.
+    Btn& unlockskinbtn;     ///< In the place of OK, for a locked skin.
 
     SkinBuilder builder;
     AccessoryPicker picker;

@@ -8,7 +8,8 @@
 namespace gaim {
 
 std::string numberText(double number) {
-    std::array<char, 400> digits{}; // Room for every double, written without an exponent.
+    // Room for every double, written without an exponent.
+    std::array<char, 400> digits{};
     // Adding 0 turns -0 into 0.
     const auto end =
         std::to_chars(digits.begin(), digits.end(), number + 0.0, std::chars_format::fixed);

@@ -72,8 +72,7 @@ void Buttons::setTouchRegion(Btn& btn, const display::Rect& rect) {
         known->r = rect;
         return;
     }
-    // Behind the regions of its own screen and those beneath, so no covered button can steal a
-    // touch.
+    // After the regions of its own screen and those beneath: no covered button may steal a touch.
     const std::ptrdiff_t depth = depthOf(*btn.holder.parent());
     touch_regions.insert(std::ranges::upper_bound(touch_regions, depth, {}, &TouchRegion::depth),
                          {.tgo = &btn, .r = rect, .depth = depth, .id = std::nullopt});

@@ -8,8 +8,8 @@
 
 namespace gaim {
 
-/// A text field on a pill, on the stage's overlay. While empty and not in use it shows a
-/// placeholder.
+/// A text field on a pill, on the stage's overlay.
+/// While empty and not in use it shows a placeholder.
 class PillField {
 public:
     struct Look {

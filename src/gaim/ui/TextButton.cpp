@@ -8,8 +8,8 @@ constexpr int pixelsPerUnit = 2;
 constexpr int margin = 20;
 
 display::Texture drawPill(int width, const TextBtnStyle& style) {
-    const int cbw = pixelsPerUnit * width;
-    const int cbh = pixelsPerUnit * style.bh;
+    const int cbw = pixelsPerUnit * width;    // The pill's width, in pixels.
+    const int cbh = pixelsPerUnit * style.bh; // Its height.
     const int radius = cbh / 2 - 2;
     display::Bitmap bitmap(cbw + 2 * margin, cbh + 2 * margin);
     const display::LinearGradient shading{.from = {0, 0},
@@ -28,7 +28,7 @@ Btn& makeTextBtn(Buttons& buttons, Glyphs& glyphs, display::Sprite& layer, std::
                  const TextBtnStyle& style, std::function<void()> clicked) {
     auto& holder = layer.add<display::Sprite>();
     auto& pill = holder.add<display::Image>();
-    auto& text_qb = holder.add<display::QuadBatch>();
+    auto& text_qb = holder.add<display::QuadBatch>(); // The glyphs of the text.
 
     const TextSize size = glyphs.drawText(
         text, text_qb, {}, {.size = style.tsz, .color = style.c, .align = Align::Centre});

@@ -11,8 +11,8 @@ namespace velmo {
 class Censor {
 public:
     struct Pair {
-        std::string old_bytes;
-        std::string new_bytes;
+        std::string old_bytes;  ///< The bad word.
+        std::string new_bytes;  ///< The clean one.
         bool word_only = false; ///< The old word matches only without separators inside it.
     };
 

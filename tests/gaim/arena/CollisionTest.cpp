@@ -29,8 +29,7 @@ TEST(Crossing, IncludesTheEndsAndLeavesOutParallels) {
     }
 }
 
-// The touch grid makes such headings common, and a computed crossing point is seldom exactly on the
-// axis.
+// The touch grid makes such headings common, and a computed crossing point seldom hits the axis.
 TEST(Crossing, IsNeverMissedAlongAnAxis) {
     platform::SeededRandom random(1);
     int missed = 0;

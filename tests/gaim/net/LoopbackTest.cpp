@@ -24,8 +24,7 @@ using wire::Packet;
 using wire::ScriptedServer;
 
 /// Real sockets that reach the listed addresses only, each on the port that stands in for it:
-/// binding the probe port itself takes root, and fixed ports would keep tests from running side by
-/// side.
+/// binding the probe port itself takes root, and fixed ports would keep tests from running at once.
 class MappedTcp final : public platform::Tcp {
 public:
     std::map<std::pair<std::string, int>, int> ports;

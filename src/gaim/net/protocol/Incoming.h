@@ -8,6 +8,7 @@
 #include <vector>
 
 // What a game server says, as plain records. docs/protocol.md gives the bytes.
+// The terse fields are those of the arena's records: see Heading, Snake and ArenaRules.
 namespace gaim::protocol {
 
 /// In arena units.

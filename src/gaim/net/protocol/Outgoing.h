@@ -22,7 +22,7 @@ platform::Bytes handshakeStart();
 platform::Bytes login(const Login& player);
 platform::Bytes ping(int protocol_version);
 
-/// A heading in [0, 2 pi) as the whole number that `steer` sends.
+/// A heading in [0, 2 pi) as `sang`, the whole number that `steer` sends.
 int quantizeHeading(double radians, int protocol_version);
 platform::Bytes steer(int sang, int protocol_version);
 

@@ -66,8 +66,8 @@ ServerEntry readEntry(ByteReader& in, bool isIPv6) {
 std::vector<ServerEntry> decodeServerList(std::string_view text, bool isIPv6) {
     if (text.empty())
         return {};
-    const platform::Bytes bytes =
-        descramble(text.substr(1)); // After a flag that means nothing here.
+    // The first character is a flag that means nothing here.
+    const platform::Bytes bytes = descramble(text.substr(1));
     ByteReader in(bytes);
     std::vector<ServerEntry> entries;
     while (!in.atEnd()) {
