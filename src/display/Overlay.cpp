@@ -38,7 +38,7 @@ void OverlayClip::drawContent(const RenderState& state) const {
 Overlay::Overlay(const Surface& surface) : surface_(surface), adCard_(surface), alerts_(surface) {}
 
 OverlayClip& Overlay::addClip() {
-    return *clips_.emplace_back(std::make_unique<OverlayClip>(surface_));
+    return clips_.emplace_back(surface_);
 }
 
 void Overlay::clearFocus() {
@@ -46,18 +46,17 @@ void Overlay::clearFocus() {
 }
 
 void Overlay::keepFocusOnlyIn(const TextField* kept) {
-    // By index: a listener may add a clip.
-    for (std::size_t i = 0; i < clips_.size(); ++i)
-        for (TextField* field : clips_[i]->fields())
+    for (const OverlayClip& clip : clips_)
+        for (TextField* field : clip.fields())
             if (field != kept)
                 field->dropFocus();
 }
 
 std::vector<TextField*> Overlay::shownFields() const {
     std::vector<TextField*> shown;
-    for (const auto& clip : clips_)
-        if (clip->attached() && shows(*clip))
-            for (TextField* field : clip->fields())
+    for (const OverlayClip& clip : clips_)
+        if (clip.attached() && shows(clip))
+            for (TextField* field : clip.fields())
                 if (shows(*field))
                     shown.push_back(field);
     return shown;
@@ -124,8 +123,8 @@ Dialog* Overlay::topDialog() const {
 
 void Overlay::render(const RenderState& state) const {
     pictures_.render(state);
-    for (const auto& clip : clips_)
-        clip->render(state);
+    for (const OverlayClip& clip : clips_)
+        clip.render(state);
     for (Dialog* dialog : {adCard_.dialog(), alerts_.dialog()})
         if (dialog)
             dialog->render(state);

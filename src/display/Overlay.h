@@ -5,6 +5,7 @@
 #include "display/Sprite.h"
 #include "display/TextField.h"
 
+#include <list>
 #include <vector>
 
 namespace display {
@@ -75,7 +76,7 @@ private:
 
     Surface surface_;
     Sprite pictures_;
-    std::vector<std::unique_ptr<OverlayClip>> clips_;
+    std::list<OverlayClip> clips_; ///< A listener may add one while they are walked.
     AdCardView adCard_;
     AlertQueue alerts_;
 };

@@ -23,7 +23,7 @@ AppHost::AppHost(display::Stage& stage, const platform::Services& services, Buil
 
 AppHost::~AppHost() = default;
 
-void AppHost::loadInitialData() {
+void AppHost::loadInitialData() const {
     main->downloads.loadInitialData();
 }
 

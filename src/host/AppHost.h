@@ -31,7 +31,7 @@ public:
     ~AppHost();
 
     /// Fetches the items for the hook `gamtd`, and more servers. The game must have started.
-    void loadInitialData();
+    void loadInitialData() const;
 
     gaim::HostState state;
 
