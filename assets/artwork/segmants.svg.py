@@ -7,9 +7,9 @@ some 14 pixels thick on its +x side; so shading runs across y, and markings keep
 import colorsys
 import math
 
-from sketch import (CORAL, INK, MINT, SKY, SUN, VIOLET, WHITE, box, channels, circle, clipped,
-                    disc, line, linear, mirrored, mix, place, polygon, print_picture, rounded,
-                    shape, sparkle, star)
+from sketch import (CORAL, INK, MINT, SKY, SUN, WHITE, box, channels, circle, clipped, disc, line,
+                    linear, mirrored, mix, place, polygon, print_picture, rounded, shape, sparkle,
+                    star)
 
 CELLS, COLUMNS, PITCH, MARGIN, RADIUS = 115, 11, 68, 2, 32
 OUTLINE = 2.6

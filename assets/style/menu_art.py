@@ -118,7 +118,7 @@ def _head(place, heading, radius, colour, tongue):
 
 
 def print_control_card(title, face, scene, steer, boost):
-    """A control mode's card. `scene` has its origin at the corner of a 140 x 104 window."""
+    """A control mode's card. `scene` has its origin at the corner of a 138 x 98 window."""
     print_scaled(164, 210, f"""
       <rect x="4" y="4" width="156" height="194" rx="22" class="button {face}"/>
       <text x="82" y="31" font-size="23" class="label">{title}</text>

@@ -3,7 +3,7 @@
 from random import Random
 
 from floor import print_floor, repeat
-from sketch import BLACK, box, clipped, line, linear, mix, place, polygon, rounded, shape
+from sketch import BLACK, box, clipped, line, linear, mix, place, rounded, shape
 
 WIDTH = 32 / 2**0.5
 LENGTH = 4 * WIDTH

@@ -1,7 +1,7 @@
 """Royal velvet: a deep-buttoned cushion."""
 
 from floor import print_floor, repeat
-from sketch import BLACK, halo, line, place, radial, rosette, rounded, shape, star
+from sketch import BLACK, halo, place, radial, rosette, rounded, shape, star
 
 PUFF = "M0,-64 Q26,-37 42.67,0 Q26,37 0,64 Q-26,37 -42.67,0 Q-26,-37 0,-64Z"
 LATTICE = dict(across=3, down=4, stagger=0.5)

@@ -3,7 +3,7 @@
 import math
 
 from floor import print_floor, repeat
-from sketch import disc, line, linear, place, polygon, radial, rosette, rounded, shape, star
+from sketch import line, linear, place, polygon, radial, rosette, rounded, shape, star
 
 GOLD = "#55462c"
 NOTCH = math.cos(math.pi / 4) / math.cos(math.pi / 8)  # Of the star that two squares make.
