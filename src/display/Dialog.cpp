@@ -48,7 +48,7 @@ Image Dialog::paint(const Rect& box, const Painter& painter) const {
 void Dialog::addButton(std::string label, const Rect& box, const Painter& painter,
                        std::function<void()> chosen) {
     const Rect area = box.grown(buttonMargin);
-    Image& image = content_.add<Image>(paint(area, painter));
+    auto& image = content_.add<Image>(paint(area, painter));
     buttons_.push_back({std::move(label), onStage(area), &image, std::move(chosen)});
 }
 

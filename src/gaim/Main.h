@@ -46,8 +46,8 @@ struct ResultWording {
 class Main {
 public:
     /// Builds the display before the stage's next frame. Throws when an asset is missing.
-    Main(display::Stage& stage, HostState& host, const platform::Services& services,
-         BuildFlags flags, Locations locations);
+    Main(display::Stage& stage, HostState& host, const platform::Services& outside,
+         BuildFlags buildFlags, Locations places);
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
     ~Main();

@@ -134,7 +134,7 @@ void MenuActions::openThemes() {
     reportClick(main, "BTN_UnlockTheme");
 }
 
-void MenuActions::openOptions(Screen& screen) {
+void MenuActions::openOptions(Screen& screen) const {
     if (!main.run.idle() || screen.shown || main.screens->victory.fading())
         return;
     screen.shown = true;

@@ -39,7 +39,7 @@ private:
     bool blocked(unsigned despite = 0) const;
     bool canOpenPreview() const;
     void openThemes();
-    void openOptions(Screen& screen);
+    void openOptions(Screen& screen) const;
 
     Main& main;
 };
