@@ -37,6 +37,8 @@ Hud::Hud(display::Sprite& stats_layer, const Textures& textures,
       glyphs_(glyphs), screen_(screen) {
     minimap_ii.alignPivot(0, 0);
     minimap_ii.visible = myloc_ii.visible = false;
+    // Drawn beneath the first menu, they would make it wait for the upload of the arena's sheet.
+    hideControls();
     flippa_ii.alignPivot(0.5, 0);
     flippa_ii.moveTo(0, 6 - screen.mhh2);
     victor_batch.moveTo(-screen.mww2, -screen.mhh2);
