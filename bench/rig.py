@@ -78,7 +78,8 @@ class Rig:
         (self.data / "RateGame.json").write_text(json.dumps(rated))
 
     def start(self, program, *options):
-        preloaded = self.environment | {"LD_PRELOAD": str(BUILD / "bench/libswap_log.so")}
+        libraries = f"{BUILD}/bench/libswap_log.so {self.environment.get('LD_PRELOAD', '')}"
+        preloaded = self.environment | {"LD_PRELOAD": libraries}
         return Process([BUILD / program, *options], preloaded, self.folder / f"{program}.frames")
 
     def start_game(self, **settings):
