@@ -24,6 +24,13 @@ Rect DisplayObject::boundsOnStage() const {
     return boundsBelow(nullptr);
 }
 
+bool DisplayObject::showing() const {
+    for (const DisplayObject* node = this; node; node = node->parent())
+        if (!node->visible || node->alpha <= 0)
+            return false;
+    return true;
+}
+
 void DisplayObject::render(const RenderState& outer) const {
     if (visible && alpha > 0)
         drawContent({outer.gpu, outer.toStage * toParent(), outer.alpha * std::min(alpha, 1.0)});

@@ -43,6 +43,10 @@ public:
     /// The same, in stage pixels.
     Rect boundsOnStage() const;
 
+    /// Whether anything of it is drawn: it and every sprite above it are visible and not wholly
+    /// transparent.
+    bool showing() const;
+
     /// Draws it within a parent that is drawn with `outer`, unless nothing of it would show.
     void render(const RenderState& outer) const;
 

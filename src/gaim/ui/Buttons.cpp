@@ -34,10 +34,12 @@ bool Buttons::press(int touchId, Vec place) {
     // The regions are made from the live bounds now, so buttons may move freely between touches.
     for (Btn& btn : btns)
         if (!btn.disabled())
-            setTouchRegion(btn, btn.ii.boundsIn(root_).grown(btn.touch_padding));
+            setTouchRegion(btn, reachOf(btn));
 
+    // A button on a layer that cannot be seen is passed over, as if it were not there: nobody
+    // meant it. Its own picture may have faded, as the skin tools fade Back and keep it at work.
     for (TouchRegion& region : backwards(touch_regions)) {
-        if (region.r.contains(place.x, place.y)) {
+        if (region.r.contains(place.x, place.y) && region.tgo->holder.parent()->showing()) {
             region.id = touchId;
             region.tgo->touchDown();
             return true;
@@ -48,14 +50,16 @@ bool Buttons::press(int touchId, Vec place) {
 
 void Buttons::drag(int touchId, Vec place) {
     if (const TouchRegion* region = regionPressedBy(touchId))
-        region->tgo->touchMove(region->r.contains(place.x, place.y));
+        region->tgo->touchMove(reachOf(*region->tgo).contains(place.x, place.y));
 }
 
 bool Buttons::release(int touchId, Vec place) {
     TouchRegion* region = regionPressedBy(touchId);
     if (!region)
         return false;
-    const bool inside = region->r.contains(place.x, place.y);
+    // Where the button is now: it may have moved under the finger since the press, as the menu
+    // does while it zooms back in.
+    const bool inside = reachOf(*region->tgo).contains(place.x, place.y);
     region->id.reset();
     region->tgo->touchUp(inside);
     return inside;
@@ -64,6 +68,10 @@ bool Buttons::release(int touchId, Vec place) {
 void Buttons::easeTints(const FrameClock& clock) {
     for (Btn& btn : btns)
         btn.easeTint(clock.vfr);
+}
+
+display::Rect Buttons::reachOf(const Btn& btn) const {
+    return btn.ii.boundsIn(root_).grown(btn.touch_padding);
 }
 
 void Buttons::setTouchRegion(Btn& btn, const display::Rect& rect) {

@@ -29,7 +29,7 @@ public:
     Btn& makeBtn(display::Sprite& layer, display::Texture picture, const BtnStyle& style,
                  std::function<void()> clicked);
 
-    /// Presses the enabled button at that place, visible or not. False when there is none.
+    /// Presses the enabled button at that place whose layer can be seen. False when there is none.
     bool press(int touchId, Vec place);
     void drag(int touchId, Vec place);
 
@@ -49,6 +49,8 @@ private:
         std::optional<int> id; ///< The touch that last pressed it.
     };
 
+    /// Where a touch finds the button as it stands now.
+    display::Rect reachOf(const Btn& btn) const;
     void setTouchRegion(Btn& btn, const display::Rect& rect);
     void clearTouchRegion(const Btn& btn);
     TouchRegion* regionPressedBy(int touchId);

@@ -163,8 +163,15 @@ TEST_F(Menu, StartsNothingUntilItIsBackAfterADeath) {
     playOnline();
     die();
     newEvents();
-    for (const Btn* button : {&menu().playbtn, &menu().offlinebtn, &menu().FreeSkinBtn,
-                              &menu().selectthemesbtn, &menu().skinbtn, &menu().settingsbtn})
+    const Btn* const buttons[] = {&menu().playbtn,         &menu().offlinebtn, &menu().FreeSkinBtn,
+                                  &menu().selectthemesbtn, &menu().skinbtn,    &menu().settingsbtn};
+    for (const Btn* button : buttons)
+        tap(*button);
+    EXPECT_THAT(newEvents(), IsEmpty()) << "nothing of the menu can be seen yet";
+
+    // As it comes back, its buttons take touches, and refuse.
+    ASSERT_TRUE(runUntil([this] { return main().layers.login_layer.alpha > 0.3; }));
+    for (const Btn* button : buttons)
         tap(*button);
     EXPECT_TRUE(player().dead);
     ASSERT_TRUE(reachesMenu());
@@ -172,10 +179,64 @@ TEST_F(Menu, StartsNothingUntilItIsBackAfterADeath) {
     EXPECT_EQ(stored().text("play_times"), "3") << "a refused press counts too";
 }
 
+TEST_F(Menu, APressHeldThroughADeathClicksNothing) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        stageWidth = width;
+        stageHeight = height;
+        launch();
+        keepRivalsOut();
+        const display::Rect offline = boundsOf(menu().offlinebtn);
+        const Vec belowOffline{(offline.left + offline.right) / 2, offline.bottom + 30};
+        // Where the thumb rested on the boost control, and a place that is no button's.
+        for (const Vec place : {main().hud->boostPlace(), belowOffline}) {
+            tapAndSettle(menu().offlinebtn);
+            tap(screens().startSize.smallSnakebtn);
+            settle();
+            die();
+            runFor(300);
+            newEvents();
+            const int finger = press(place);
+            runFor(3200);
+            ASSERT_TRUE(atMenu());
+            release(finger, place);
+            frame();
+            EXPECT_TRUE(atMenu());
+            EXPECT_THAT(newEvents(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(Menu, AfterADeathAButtonTakesAPressOnceItCanBeSeen) {
+    launch();
+    keepRivalsOut();
+    const Vec online = centreOf(menu().playbtn);
+    playOnline();
+    die();
+    // It comes in large, and shrinks to its place under the finger.
+    ASSERT_TRUE(runUntil([this] { return main().layers.login_layer.alpha > 0.3; }));
+    const int finger = press(online);
+    ASSERT_TRUE(runUntil([this] { return atMenu(); }));
+    release(finger, online);
+    EXPECT_TRUE(main().run.playing);
+
+    die();
+    ASSERT_TRUE(reachesMenu());
+    tapAndSettle(menu().offlinebtn);
+    EXPECT_TRUE(screens().startSize.active());
+    tap(screens().startSize.smallSnakebtn);
+    EXPECT_TRUE(main().run.playing);
+    die();
+    ASSERT_TRUE(reachesMenu());
+    tapAndSettle(menu().skinbtn);
+    EXPECT_TRUE(screens().skins.active());
+}
+
 TEST_F(Menu, IsNotBlockedByAScreenThatWasClosedBeforeItsFirstFrame) {
     launch();
     flick(menu().offlinebtn);
-    flick(screens().startSize.smallSnakebtn);
+    // No touch can find it before its first frame, but a reward might come as soon.
+    screens().startSize.smallSnakebtn.clicked();
     frame();
     ASSERT_TRUE(main().run.playing);
     EXPECT_FALSE(screens().startSize.shown);
