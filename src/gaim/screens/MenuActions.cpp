@@ -48,10 +48,8 @@ void MenuActions::freeSkin() {
     main.stg.overlay().clearFocus();
     if (blocked())
         return;
-    if (canOpenPreview()) {
-        main.screens->skins.openOnFirstLockedSkin();
+    if (canOpenPreview() && main.screens->skins.openOnFirstLockedSkin())
         main.hooks.showUnlockSkinVideoAd();
-    }
     reportClick(main, "BTN_UnlockSkin_Menu");
 }
 

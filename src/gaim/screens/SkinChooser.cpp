@@ -31,17 +31,18 @@ void SkinChooser::openOnStoredSkin() {
     open(main.store.skin().value_or(default_snake_skin), main.store.accessory());
 }
 
-void SkinChooser::openOnFirstLockedSkin() {
-    // With nothing left to unlock, the search ends on the last skin but one.
+bool SkinChooser::openOnFirstLockedSkin() {
     main.root_mc.whskin = false;
-    int skin = 0;
-    for (; skin < max_skin_cv - 1; ++skin) {
+    for (int skin = 0; skin <= max_skin_cv; ++skin) {
         updateChoosingSkinButtons(skin);
-        if (main.root_mc.whskin)
-            break;
+        if (main.root_mc.whskin) {
+            otherAds = false;
+            open(skin, accessoryOfSkin(skin));
+            return true;
+        }
     }
-    otherAds = false;
-    open(skin, accessoryOfSkin(skin));
+    openOnStoredSkin();
+    return false;
 }
 
 void SkinChooser::open(int skin, int accessory) {

@@ -12,7 +12,10 @@ public:
     explicit SkinChooser(Main& controller);
 
     void openOnStoredSkin();
-    void openOnFirstLockedSkin();
+
+    /// Opens on the first skin that is still locked, or where none is, on the stored one.
+    /// True when it found a locked one.
+    bool openOnFirstLockedSkin();
 
     /// The reward for the video.
     void unlockShownSkin();

@@ -93,8 +93,21 @@ TEST_F(Choosers, FreeSkinPlaysAVideoForTheFirstLockedSkin) {
     for (int skin = 15; skin < 127; ++skin)
         main().store.unlockSnakeSkin(skin);
     tap(menu().FreeSkinBtn);
+    EXPECT_EQ(shownSkin(), 127) << "the last skin can be won too";
+    EXPECT_TRUE(skinLocked());
+    watchVideo();
+    EXPECT_EQ(stored().text("snake_skin_127"), "1");
+    tap(skins().prevskinbtn);
+    tap(skins().skinokbtn);
+    ASSERT_TRUE(reachesMenu());
+
+    // Nothing is left to win: no video, and the chooser opens as Skins opens it.
+    newEvents();
+    tap(menu().FreeSkinBtn);
+    EXPECT_FALSE(adCardShown());
     EXPECT_EQ(shownSkin(), 126);
     EXPECT_TRUE(skinFree());
+    EXPECT_THAT(newEvents(), ElementsAre(click("BTN_UnlockSkin_Menu")));
 }
 
 TEST_F(Choosers, AThemeIsUnlockedByAVideoAndKeptByOk) {
