@@ -43,15 +43,14 @@ void enterArena(World& world, Leaderboard& board, View& view, const Entrant& ent
     board.rank = crowd;
     board.snake_count = crowd - crowdSpread / 2 + random.below(crowdSpread);
 
-    // The tail lies at the centre, and the snake sets out toward it, back along its own body.
+    // The head lies next to the centre and faces it; the body trails behind, away from it.
     const double heading = pi2 * random.next();
-    const Vec step = unitVector(heading) * -msl;
-    Snake& snake = layPlayer(world,
-                             {.head = rules.centre() + step * entrant.points,
-                              .skin = entrant.skin,
-                              .heading = heading,
-                              .customSkin = entrant.customSkin},
-                             rules.centre(), step, entrant.points, rules, random);
+    const Vec step = unitVector(heading) * msl;
+    const Vec head = rules.centre() - step;
+    Snake& snake = layPlayer(
+        world,
+        {.head = head, .skin = entrant.skin, .heading = heading, .customSkin = entrant.customSkin},
+        head - step * entrant.points, step, entrant.points, rules, random);
     snake.nick = entrant.nick;
     snake.setSpeed(rules.normalSpeed1, rules);
     fitToBody(world, snake, rules, view);

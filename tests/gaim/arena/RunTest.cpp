@@ -34,13 +34,15 @@ protected:
     support::TestPlayer player{app};
 };
 
-TEST_F(ARun, StartsFacingAlongItsOwnBodyAmongPellets) {
+TEST_F(ARun, StartsFacingTheCentreWithItsBodyBehindItAmongPellets) {
     app.main().nickname.setText("abcdefghijklmnopqrstuvwxyz");
     const Snake& snake = start(bigStart);
     const Main& main = app.main();
 
-    const Vec toCentre = Vec{21'600, 21'600} - snake.head();
-    EXPECT_LT(length(toCentre - unitVector(snake.ang) * 4200), 1e-6);
+    const Vec centre{21'600, 21'600};
+    const Vec heading = unitVector(snake.ang);
+    EXPECT_LT(length(centre - snake.head() - heading * msl), 1e-6);
+    EXPECT_LT(length(centre - snake.pts.front().position() - heading * 4200), 1e-6);
     EXPECT_EQ(snake.pts.back().position(), snake.head());
     EXPECT_EQ(main.view.centre(), snake.head());
     EXPECT_EQ(main.steering.twang, snake.ang);

@@ -22,6 +22,19 @@ protected:
         EXPECT_TRUE(runUntil([this] { return main().run.idle(); }));
         return prompt().shown;
     }
+
+    /// Whether, for that many frames, no point of the body lies ahead of the head.
+    bool setsOutAheadOfItsBody(int frames) {
+        for (; frames > 0; --frames, frame()) {
+            const Vec ahead = unitVector(player().ang);
+            for (const SnakePoint& point : player().pts) {
+                const Vec fromHead = point.position() - player().head();
+                if (fromHead.x * ahead.x + fromHead.y * ahead.y > 1e-6)
+                    return false;
+            }
+        }
+        return true;
+    }
 };
 
 TEST_F(Playing, OfflineStartsSmallAndEndsWithTheScoreAndTheBest) {
@@ -123,6 +136,22 @@ TEST_F(Playing, AVideoBuysABigStartAndAnotherOneContinuation) {
     settle();
     EXPECT_FALSE(dieAndGetOffer()) << "once is enough";
     EXPECT_TRUE(reachesMenu());
+}
+
+TEST_F(Playing, ABigStartAndAContinuedRunSetOutAheadOfTheirBodies) {
+    launch();
+    keepRivalsOut();
+    tapAndSettle(menu().offlinebtn);
+    tap(startSize().bigSnakebtn);
+    watchVideo();
+    ASSERT_EQ(player().sct, bigStart);
+    EXPECT_TRUE(setsOutAheadOfItsBody(60));
+
+    ASSERT_TRUE(dieAndGetOffer());
+    tap(prompt().yesButton);
+    watchVideo();
+    ASSERT_GT(player().sct, 90);
+    EXPECT_TRUE(setsOutAheadOfItsBody(60));
 }
 
 TEST_F(Playing, TheOfferToContinueNeedsMoreThan200AndLapsesWithoutAWholeVideo) {
