@@ -12,6 +12,7 @@ constexpr std::size_t mostSegments = 44;
 } // namespace
 
 void SkinBuilder::open() {
+    keptWantsCustomSkin_ = main.store.wantsCustomSkin();
     build_segments = readBuildSkinData(main.store.customSkin());
     showDraft();
     shown = true;
@@ -69,34 +70,33 @@ void SkinBuilder::append(int color) {
 }
 
 void SkinBuilder::showDraft() {
-    wear(0, getBuildSkinData(build_segments, true, main.services.random));
+    wear(getBuildSkinData(build_segments, true, main.services.random));
 }
 
-void SkinBuilder::wear(int skin, const BuildSkinData& bytes) {
+/// Without bytes, the numbered skin. Either way the snake keeps its skin number, which the
+/// chooser's OK then keeps.
+void SkinBuilder::wear(const BuildSkinData& bytes) {
     Snake& snake = *main.world.snake;
-    setSkin(snake.look, skin, bytes, snake.head());
+    setSkin(snake.look, snake.look.rcv, bytes, snake.head());
 }
 
-/// Starts the fade-out, and leaves the snake in what was built, else in the stored custom skin,
-/// else in a numbered one. Gives the bytes that it wears.
-BuildSkinData SkinBuilder::finish() {
-    hiding = true;
-    platform::Random& random = main.services.random;
-    BuildSkinData bytes = build_segments.empty() ? main.store.customSkin()
-                                                 : getBuildSkinData(build_segments, false, random);
-    wear(bytes.empty() ? main.store.skin().value_or(random.below(plainSkins)) : 0, bytes);
-    return bytes;
-}
-
+/// Wears and stores what was built, else the stored custom skin, else the numbered one.
 void SkinBuilder::keep() {
-    const BuildSkinData bytes = finish();
+    hiding = true;
+    const BuildSkinData bytes = build_segments.empty()
+                                    ? main.store.customSkin()
+                                    : getBuildSkinData(build_segments, false, main.services.random);
+    wear(bytes);
     if (!bytes.empty())
         main.store.saveCustomSkin(bytes);
     main.store.saveWantsCustomSkin(!bytes.empty());
 }
 
+/// Puts back the look that was kept before it opened, and what it stored on opening.
 void SkinBuilder::cancel() {
-    finish();
+    hiding = true;
+    main.store.saveWantsCustomSkin(keptWantsCustomSkin_);
+    wear(main.store.wornCustomSkin());
 }
 
 } // namespace gaim

@@ -16,7 +16,7 @@ public:
     /// Closes it, and stores what was built.
     void keep();
 
-    /// Closes it, and stores nothing.
+    /// Closes it, and puts back what was worn before.
     void cancel();
 
     Btn* revertskinbtn = nullptr; ///< Clears the segments.
@@ -30,10 +30,10 @@ private:
     void addClearButton();
     void append(int color);
     void showDraft();
-    void wear(int skin, const BuildSkinData& bytes);
-    BuildSkinData finish();
+    void wear(const BuildSkinData& bytes);
 
-    std::vector<int> build_segments; ///< Colour numbers, from the head toward the tail.
+    std::vector<int> build_segments;   ///< Colour numbers, from the head toward the tail.
+    bool keptWantsCustomSkin_ = false; ///< Whether the custom skin was worn when it opened.
 };
 
 } // namespace gaim

@@ -76,6 +76,49 @@ TEST_F(Parked, TheBuilderLaysASkinThatRunsWearUntilAnotherIsPagedTo) {
     EXPECT_EQ(stored().get("want_custom_skin"), platform::StoreValue(false));
 }
 
+TEST_F(Parked, TheBuilderKeepsTheSkinNumberAndItsCancelPutsTheKeptLookBack) {
+    stored().flushed = {{"snakercv", "5"}};
+    launch();
+    const auto keepAndPlay = [this] {
+        tap(skins().skinokbtn);
+        ASSERT_TRUE(reachesMenu());
+        playOnline();
+    };
+
+    tapAndSettle(menu().skinbtn);
+    open(skins().buildskinbtn);
+    pickColors({12, 36});
+    tapAndSettle(skins().Back_Skin_Btn);
+    EXPECT_FALSE(player().look.cusk) << "only skin 5 was kept";
+    keepAndPlay();
+    EXPECT_EQ(stored().text("snakercv"), "5");
+    EXPECT_EQ(player().look.rcv, 5);
+    EXPECT_FALSE(player().look.cusk);
+    die();
+    ASSERT_TRUE(reachesMenu());
+
+    tapAndSettle(menu().skinbtn);
+    open(skins().buildskinbtn);
+    pickColors({12, 36});
+    tapAndSettle(skins().skinokbtn);
+    keepAndPlay();
+    EXPECT_EQ(stored().text("snakercv"), "5") << "the builder's OK keeps the number";
+    EXPECT_THAT(player().look.rbcs, ElementsAre(12, 36));
+    die();
+    ASSERT_TRUE(reachesMenu());
+
+    // Paged away from, the custom skin is not worn; a builder opened and cancelled leaves it so.
+    tapAndSettle(menu().skinbtn);
+    tap(skins().nextskinbtn);
+    open(skins().buildskinbtn);
+    tapAndSettle(skins().Back_Skin_Btn);
+    EXPECT_FALSE(player().look.cusk);
+    keepAndPlay();
+    EXPECT_EQ(stored().get("want_custom_skin"), platform::StoreValue(false));
+    EXPECT_EQ(player().look.rcv, 6);
+    EXPECT_FALSE(player().look.cusk);
+}
+
 TEST_F(Parked, ThePickerOffersFourAccessoriesAndNoneAndGoesWithItsChooser) {
     launch();
     tapAndSettle(menu().skinbtn);
