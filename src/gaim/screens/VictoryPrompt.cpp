@@ -32,7 +32,7 @@ void VictoryPrompt::open() {
 
 void VictoryPrompt::save() {
     savemsgbtn.disable();
-    main.connection.sendVictoryMessage(main.victoryMessage.text());
+    main.connection.sendVictoryMessage(main.victoryMessage.typed());
 }
 
 void VictoryPrompt::dismiss() {

@@ -133,6 +133,18 @@ TEST_F(ConnectionTest, ShowsTheScoreAndHangsUpOnceTheMenuIsBack) {
     expectWorkingMenu(app);
 }
 
+TEST_F(ConnectionTest, AVictoryFieldLeftAsItCameSendsNoWords) {
+    join();
+    playFor(1000);
+    say(Packet('v').u8(1));
+    playFor(4000);
+    ASSERT_TRUE(app.atMenu());
+    ASSERT_EQ(app.main().victoryMessage.text(), "Congratulations! You are the Winner!");
+    heard();
+    app.tap(app.screens().victory.savemsgbtn);
+    EXPECT_THAT(heard(), testing::Contains(Bytes{255, 'v'}));
+}
+
 TEST_F(ConnectionTest, BringsTheMenuBackWheneverTheGameBreaksOff) {
     struct Moment {
         const char* name;
