@@ -31,10 +31,14 @@ double ScoreTables::growth(double length) const {
 }
 
 int ScoreTables::score(int sct, double fam) const {
+    return platform::toIntClamped(std::floor(exactScore(sct, fam)));
+}
+
+double ScoreTables::exactScore(int sct, double fam) const {
     const int points = std::clamp(sct, 0, mscps_);
     const double food = fpsls[points] + fam / fmlts[points];
     // The offsets make a new snake, of two points, score 10.
-    return platform::toIntClamped((food - 1) * scorePerFood - 5);
+    return (food - 1) * scorePerFood - 5;
 }
 
 } // namespace gaim

@@ -23,8 +23,11 @@ public:
     /// The share of its food that a snake of `length` points, fraction included, turns into length.
     double growth(double length) const;
 
-    /// The score of a snake of `sct` points and the fraction `fam` of the next.
+    /// The score of a snake of `sct` points and the fraction `fam` of the next, rounded down.
     int score(int sct, double fam) const;
+
+    /// The same before it is made a whole number.
+    double exactScore(int sct, double fam) const;
 
 private:
     int mscps_ = 0;

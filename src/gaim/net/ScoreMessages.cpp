@@ -20,7 +20,9 @@ void drawRow(Main& main, const Row& row, int n, bool own) {
 
     const double placeX = main.settings.shpns ? -28 : 66;
     main.glyphs.drawText(place, main.hud->highscore_batch, {placeX, Hud::rowY(n)}, look);
-    main.hud->drawNameAndScore(n, name, 0, main.rules.tables.score(row.sct, row.fam), look);
+    // Unlike every other score, a server's row is cut toward zero.
+    const int score = platform::toIntClamped(main.rules.tables.exactScore(row.sct, row.fam));
+    main.hud->drawNameAndScore(n, name, 0, score, look);
 }
 
 void drawDailyLongest(Main& main, const std::string& name, const std::string& message, int score) {

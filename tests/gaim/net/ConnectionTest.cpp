@@ -133,6 +133,20 @@ TEST_F(ConnectionTest, ShowsTheScoreAndHangsUpOnceTheMenuIsBack) {
     expectWorkingMenu(app);
 }
 
+TEST_F(ConnectionTest, ANegativeScoreIsRoundedDown) {
+    launch();
+    deliverList();
+    logIn();
+    setUp();
+    say(wire::addSnake({.points = 1}));
+    say(Packet('h').u16(1).share(0.1));
+    playFor(100);
+    say(Packet('v').u8(0));
+    EXPECT_EQ(textIn(app, app.menu().final_text_batch),
+              "Your Score :  -4!|Your Best Score So Far!");
+    EXPECT_EQ(app.stored().text("best_score"), "-4");
+}
+
 TEST_F(ConnectionTest, AVictoryFieldLeftAsItCameSendsNoWords) {
     join();
     playFor(1000);
