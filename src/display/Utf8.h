@@ -26,6 +26,14 @@ inline std::size_t previous(std::string_view text, std::size_t index) {
     return index;
 }
 
+/// The text up to its `count`th character, or the whole of a shorter one.
+inline std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (; count > 0 && end < text.size(); --count)
+        end = next(text, end);
+    return text.substr(0, end);
+}
+
 inline char32_t characterAt(std::string_view text, std::size_t index) {
     const auto lead = static_cast<unsigned char>(text[index]);
     char32_t character = lead & 0x7F >> std::countl_one(lead);

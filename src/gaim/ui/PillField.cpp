@@ -2,6 +2,7 @@
 
 #include "display/Canvas.h"
 #include "display/Image.h"
+#include "display/Utf8.h"
 #include "gaim/net/protocol/Outgoing.h"
 
 namespace gaim {
@@ -76,9 +77,14 @@ PillField::PillField(display::Stage& stage, const LogicalScreen& screen, const L
     unfocus();
 }
 
+std::string PillField::typedWithinLimit() const {
+    return std::string(display::utf8::firstCharacters(typed(), look_.limit));
+}
+
 void PillField::cutToLimit() {
-    if (text().size() > look_.limit)
-        setText(text().substr(0, look_.limit));
+    if (const auto within = display::utf8::firstCharacters(text(), look_.limit);
+        within.size() < text().size())
+        setText(std::string(within));
 }
 
 void PillField::focus() {

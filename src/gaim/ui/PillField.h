@@ -21,7 +21,7 @@ public:
         const char* placeholder;
         double restingAlpha; ///< Of the text, until the field is first used and while it is empty.
         double typingAlpha;
-        std::size_t limit; ///< The most characters that count.
+        std::size_t limit; ///< The most characters that count, whatever their bytes.
     };
 
     static const Look nicknameLook;
@@ -36,8 +36,10 @@ public:
 
     /// The text, or nothing where that is the placeholder.
     std::string typed() const { return text() == look_.placeholder ? "" : text(); }
-    std::string typedWithinLimit() const { return typed().substr(0, look_.limit); }
+    /// The typed text, cut to the limit of characters.
+    std::string typedWithinLimit() const;
 
+    /// Cuts the text to the limit of characters, whole characters all.
     void cutToLimit();
 
     display::OverlayClip& clip; ///< The pill and the field; its own units are screen units.

@@ -35,6 +35,27 @@ TEST_F(Menu, TakesANameAndRemembersIt) {
     EXPECT_EQ(main().nickname.text(), name);
 }
 
+TEST_F(Menu, CountsTheCharactersOfANameNotItsBytes) {
+    const std::string name =
+        "a\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9 \u00FCber";
+    std::string longName;
+    for (int i = 0; i < 30; ++i)
+        longName += "\u00E9";
+
+    stored().flushed = {{"Nickname", name}};
+    launch();
+    playOnline();
+    EXPECT_EQ(player().nick, name) << "18 characters are fewer than 24";
+    EXPECT_EQ(stored().text("Nickname"), name);
+    die();
+    ASSERT_TRUE(reachesMenu());
+    EXPECT_EQ(main().nickname.text(), name);
+
+    main().nickname.setText(longName);
+    frame();
+    EXPECT_EQ(main().nickname.text(), longName.substr(0, 2 * 24));
+}
+
 TEST_F(Menu, OnIosARudeOrFilteredNameIsDroppedAndErased) {
     flags.is_android = false;
     launch();
