@@ -30,7 +30,7 @@ void Main::rootCreated() {
     hud = std::make_unique<Hud>(layers.stats_layer, textures, *pictures, glyphs, screen);
     screens = std::make_unique<Screens>(*this);
     store.saveSettingsAlertDone();
-    nickname.clip.attach();
+    screens->menu.placeNameField();
     resize();
     stg.enterFrame.connect([this] { oef(); });
 }

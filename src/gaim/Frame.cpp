@@ -28,6 +28,7 @@ void Main::oef() {
     tendControls();
     connection.pingWhenDue();
     runTransitions();
+    screens->menu.placeNameField();
     advanceWorld();
 
     clock.endFrame();

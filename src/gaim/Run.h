@@ -31,6 +31,9 @@ struct Run {
 
     /// Neither a run nor the return from one is under way.
     bool idle() const { return !playing && !dead_mtm; }
+
+    /// The menu is on its way out for a run or a preview, or has gone.
+    bool leaving() const { return playing && !dead_mtm; }
 };
 
 } // namespace gaim

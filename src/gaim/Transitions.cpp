@@ -18,15 +18,12 @@ void zoomMenu(Main& main, double scale) {
     main.layers.login_layer.alpha = 1 - jcfr;
     main.screens->menu.connect_spinner_ii.setScale(0.6 + 0.9 * square(jcfr));
     main.screens->menu.connect_spinner_ii.alpha = square(1 - jcfr);
-    for (PillField* field : {&main.nickname, &main.victoryMessage}) {
-        field->clip.setScale(scale / main.screen.force_game_scale);
-        field->clip.alpha = 1 - jcfr;
-    }
+    main.victoryMessage.clip.setScale(scale / main.screen.force_game_scale);
+    main.victoryMessage.clip.alpha = 1 - jcfr;
 }
 
 void finishJoining(Main& main) {
     main.layers.login_layer.visible = false;
-    main.nickname.clip.detach();
     if (std::exchange(main.run.want_erase_nick_tf, false))
         main.nickname.setText("");
 }
@@ -67,9 +64,6 @@ void runDeathTransition(Main& main) {
     if (run.jcfr == 0)
         finishReturning(main);
     zoomMenu(main, 1 + 0.5 * std::pow(run.jcfr, 1.5));
-    // The menu returns beneath the prompt, but the field would return above it, on its buttons.
-    if (main.screens->continuePrompt.active())
-        main.nickname.clip.alpha = 0;
 }
 
 } // namespace gaim

@@ -138,11 +138,25 @@ void MainMenu::comeBack() {
 
 void MainMenu::offerControls() {
     main.screens->victory.putAway();
-    main.nickname.clip.alpha = 0;
-    main.nickname.clip.visible = true;
-    main.nickname.clip.attach();
     for (Btn* btn : buttonSet())
         btn->offer(true);
+}
+
+void MainMenu::placeNameField() {
+    display::OverlayClip& field = main.nickname.clip;
+    Screens& screens = *main.screens;
+    const double menu = layer.visible ? layer.alpha : 0;
+    double alpha = menu * (1 - screens.menuCover()) * screens.victory.nameFieldShare();
+    // It comes back only with the menu: never as the menu leaves, nor while a screen comes over it.
+    if (main.run.leaving() || screens.coveringMenu())
+        alpha = std::min(alpha, field.alpha);
+
+    field.alpha = alpha;
+    if (alpha > 0)
+        field.attach();
+    else if (field.attached())
+        field.detach();
+    field.setScale(layer.scaleX / main.screen.force_game_scale);
 }
 
 void MainMenu::setCoveredByOptions(bool covered) {

@@ -34,11 +34,15 @@ public:
     /// Disables the button set and shows the spinner.
     void leaveForRun();
 
-    /// Puts the menu and the nickname field back, transparent: the death transition fades them in.
+    /// Puts the menu back, transparent: the death transition fades it in.
     void comeBack();
 
-    /// Shows the button set and the still transparent nickname field, in place of a victory prompt.
+    /// Shows the button set, in place of a victory prompt.
     void offerControls();
+
+    /// Gives the nickname field, which floats above every layer, as much of the menu as can be
+    /// seen, and takes it off the overlay where none can. The one place that moves it.
+    void placeNameField();
 
     /// Disables the button set while a screen of options is open, and enables it afterwards.
     void setCoveredByOptions(bool covered);

@@ -55,17 +55,7 @@ void Screen::fadeOutEnded() {
 }
 
 void Screen::alphaChanged() {
-    const bool wasOpaque = layer.alpha == 1;
     layer.alpha = alpha();
-    if (!backdrop_)
-        return;
-    // The field floats above every layer, so no backdrop can cover it.
-    display::OverlayClip& field = main.nickname.clip;
-    field.alpha = 1 - main.screens->menuCover();
-    if (field.alpha == 0)
-        field.detach();
-    else if (hiding && wasOpaque && main.layers.login_layer.visible)
-        field.attach();
 }
 
 display::Image& Screen::addPicture(const std::string& name, Vec at, double scale) {

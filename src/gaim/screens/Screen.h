@@ -21,8 +21,11 @@ public:
     /// Fits the backdrop to the screen, and places the controls.
     void layOut();
 
+    /// It has a backdrop, which hides the menu beneath.
+    bool covers() const { return backdrop_ != nullptr; }
+
     /// How much of the menu its backdrop hides, 0 to 1.
-    double menuCover() const { return backdrop_ ? alpha() : 0; }
+    double menuCover() const { return covers() ? alpha() : 0; }
 
     void enableAllButtons();
     void disableAllButtons();

@@ -40,6 +40,13 @@ struct Screens {
 
     double menuCover() { return std::ranges::max(overlays(), {}, &Screen::menuCover)->menuCover(); }
 
+    /// A screen that covers the menu is open, or on its way in.
+    bool coveringMenu() {
+        return std::ranges::any_of(overlays(), [](const Screen* overlay) {
+            return overlay->covers() && overlay->active();
+        });
+    }
+
     void fade(const FrameClock& clock) {
         for (Screen* overlay : overlays())
             overlay->step(clock.vfr);

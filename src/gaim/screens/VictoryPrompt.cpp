@@ -22,7 +22,6 @@ VictoryPrompt::VictoryPrompt(Main& controller)
 void VictoryPrompt::open() {
     for (Btn* btn : main.screens->menu.buttonSet())
         btn->offer(false);
-    main.nickname.clip.visible = false;
     main.victoryMessage.clip.visible = true;
     main.victoryMessage.clip.attach();
     savemsgbtn.offer(true);
@@ -75,7 +74,6 @@ void VictoryPrompt::fadeFieldOut() {
 }
 
 void VictoryPrompt::fadeMenuIn() {
-    main.nickname.clip.alpha = hvfr;
     for (Btn* btn : main.screens->menu.buttonSet())
         btn->holder.alpha = hvfr;
     if (hvfr == 1)

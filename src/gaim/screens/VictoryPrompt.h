@@ -26,6 +26,13 @@ public:
     /// It has been dismissed, and the usual controls are not wholly back.
     bool fading() const { return want_hide_victory != Stage::None; }
 
+    /// How much of the nickname field it lets show: none while its own field is there.
+    double nameFieldShare() const {
+        if (want_victory_message || want_hide_victory == Stage::FieldOut)
+            return 0;
+        return want_hide_victory == Stage::MenuIn ? hvfr : 1;
+    }
+
     Btn& savemsgbtn;
 
 private:

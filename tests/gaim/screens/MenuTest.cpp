@@ -99,6 +99,34 @@ TEST_F(Menu, OnlineNeedsANetworkAndOfflineDoesNot) {
     EXPECT_TRUE(main().run.playing);
 }
 
+TEST_F(Menu, TheNameFadesAgainstACoveringScreenAndWithTheMenu) {
+    launch();
+    const display::OverlayClip& field = main().nickname.clip;
+    const Screen& settings = screens().settings;
+    tap(menu().settingsbtn);
+    while (settings.alpha() < 1) {
+        EXPECT_TRUE(field.attached());
+        EXPECT_DOUBLE_EQ(field.alpha, 1 - settings.alpha());
+        frame();
+    }
+    EXPECT_FALSE(field.attached());
+
+    tap(screens().settings.settingsokbtn);
+    EXPECT_TRUE(field.attached()) << "from the first frame of the fade-out";
+    while (settings.shown) {
+        EXPECT_DOUBLE_EQ(field.alpha, 1 - settings.alpha());
+        frame();
+    }
+    EXPECT_EQ(field.alpha, 1);
+
+    tap(menu().playbtn);
+    while (main().run.jcfr < 1) {
+        EXPECT_DOUBLE_EQ(field.alpha, 1 - main().run.jcfr);
+        frame();
+    }
+    EXPECT_FALSE(field.attached());
+}
+
 TEST_F(Menu, SettingsKeepTheControlModeAndLeadToThePrivacyPage) {
     settings.locations.privacy_page = "https://example.invalid/privacy";
     launch();

@@ -226,6 +226,30 @@ TEST_F(Playing, AStartSizeChooserLeftOverARunDoesNotBringTheNameBack) {
     EXPECT_FALSE(nameShown());
 }
 
+TEST_F(Playing, TheNameStaysAwayFromTheStartSizeChooserUntilTheMenuIsBack) {
+    launch();
+    keepRivalsOut();
+    const auto nameStaysAway = [this] {
+        for (int frames = 0; frames < 60; ++frames, frame())
+            if (nameShown() || main().nickname.clip.alpha > 0)
+                return false;
+        return true;
+    };
+
+    tapAndSettle(menu().offlinebtn);
+    tap(startSize().smallSnakebtn);
+    EXPECT_TRUE(nameStaysAway());
+    die();
+    EXPECT_FALSE(nameShown()) << "the menu is not back yet";
+    ASSERT_TRUE(reachesMenu());
+
+    tapAndSettle(menu().offlinebtn);
+    tap(startSize().bigSnakebtn);
+    watchVideo();
+    ASSERT_EQ(player().sct, bigStart);
+    EXPECT_TRUE(nameStaysAway());
+}
+
 TEST_F(Playing, ADeathWhileTheMenuIsStillLeavingBringsItBack) {
     launch();
     tap(menu().playbtn);
