@@ -51,6 +51,7 @@ void Main::animateHud() {
 void Main::retryRequests() {
     downloads.retryWhenDue();
     connection.retryWhenDue();
+    connection.dropWhenSilent();
 }
 
 void Main::tendControls() {

@@ -13,6 +13,11 @@ namespace gaim {
 namespace {
 
 constexpr double connectTimeoutMs = 3333;
+// A line that stays open with nothing on it is as good as closed. A live server sends many
+// messages a second, and answers a ping within one; this leaves room for a mobile link to stall.
+constexpr double silenceLimitMs = 15'000;
+/// How long a server may take to pass a winner's message on and end the game.
+constexpr double victoryAnswerMs = 30'000;
 /// Once one cluster is measured, the others get this long to follow.
 constexpr double probeGraceMs = 1300;
 constexpr double steerIntervalMs = 100;
@@ -77,8 +82,10 @@ void Connection::openSocket() {
             startHandshake();
     };
     ws->receive = [=, this](Socket& socket, const platform::Bytes& frame) {
-        if (isCurrent(socket))
-            receive(frame);
+        if (!isCurrent(socket))
+            return;
+        last_heard_mtm = main.services.clock.now();
+        receive(frame);
     };
     // A line that fails before the game has begun is left to the time-out.
     ws->onClose = [=, this](Socket& socket) {
@@ -198,6 +205,7 @@ void Connection::sendBoost() {
 
 void Connection::sendVictoryMessage(std::string_view text) {
     send(protocol::victoryMessage(text, protocol_version));
+    victory_sent_mtm = main.services.clock.now();
 }
 
 void Connection::send(platform::ByteView message) {
@@ -206,6 +214,14 @@ void Connection::send(platform::ByteView message) {
 }
 
 // Hanging up
+
+void Connection::dropWhenSilent() {
+    const double now = main.clock.ctm;
+    const bool silent = now - last_heard_mtm > silenceLimitMs;
+    const bool victoryUnanswered = victory_sent_mtm && now - *victory_sent_mtm > victoryAnswerMs;
+    if (inGame() && !want_close_socket && (silent || victoryUnanswered))
+        lineDropped();
+}
 
 void Connection::closeWhenDone() {
     if (want_close_socket && !main.run.dead_mtm)
@@ -232,6 +248,7 @@ void Connection::reset() {
     // A call that went on would clear away whatever the player has turned to instead.
     main.run.connecting = waiting_for_sos = want_close_socket = false;
     sos_ready_after_mtm.reset();
+    victory_sent_mtm.reset();
     dsba.reset();
     lag = {};
     sent_ = {};

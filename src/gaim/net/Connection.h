@@ -35,6 +35,10 @@ public:
     void retryWhenDue();
     void pingWhenDue();
 
+    /// Hangs up on a server that has fallen silent, or has not ended the game long after the
+    /// winner's message went to it, as if it had hung up itself.
+    void dropWhenSilent();
+
     /// Hangs up after a game that the server has ended, once the menu is back.
     void closeWhenDone();
 
@@ -76,9 +80,11 @@ private:
     bool inGame() const;
 
     Main& main;
-    std::shared_ptr<Socket> ws;   ///< The game socket; null between games.
-    ServerEntry* bso = nullptr;   ///< The server that was picked last.
-    double start_connect_mtm = 0; ///< When it was called, in ms.
+    std::shared_ptr<Socket> ws;             ///< The game socket; null between games.
+    ServerEntry* bso = nullptr;             ///< The server that was picked last.
+    double start_connect_mtm = 0;           ///< When it was called, in ms.
+    double last_heard_mtm = 0;              ///< When the last message came over the line, in ms.
+    std::optional<double> victory_sent_mtm; ///< When the winner's message went, in ms.
 
     bool waiting_for_sos = false;              ///< A call is waiting for the server list.
     std::optional<double> sos_ready_after_mtm; ///< It also waits for this time, where one is set.

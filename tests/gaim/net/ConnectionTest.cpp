@@ -159,6 +159,27 @@ TEST_F(ConnectionTest, AVictoryFieldLeftAsItCameSendsNoWords) {
     EXPECT_THAT(heard(), testing::Contains(Bytes{255, 'v'}));
 }
 
+TEST_F(ConnectionTest, HangsUpOnAServerThatFallsSilentOrNeverEndsAWonGame) {
+    join();
+    playFor(1000);
+    app.runFor(14'000);
+    EXPECT_FALSE(line().closed) << "a line may stall for a while";
+    app.runFor(2000);
+    EXPECT_TRUE(line().closed);
+    expectWorkingMenu(app);
+
+    rejoin();
+    playFor(1000);
+    say(Packet('v').u8(1));
+    playFor(4000);
+    app.tap(app.screens().victory.savemsgbtn);
+    playFor(29'000);
+    EXPECT_FALSE(line().closed);
+    playFor(2000);
+    EXPECT_TRUE(line().closed);
+    expectWorkingMenu(app);
+}
+
 TEST_F(ConnectionTest, BringsTheMenuBackWheneverTheGameBreaksOff) {
     struct Moment {
         const char* name;
