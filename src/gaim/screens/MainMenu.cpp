@@ -136,7 +136,7 @@ void MainMenu::comeBack() {
     offerControls();
 }
 
-void MainMenu::offerControls() {
+void MainMenu::offerControls() const {
     main.screens->victory.putAway();
     for (Btn* btn : buttonSet())
         btn->offer(true);

@@ -38,7 +38,7 @@ public:
     void comeBack();
 
     /// Shows the button set, in place of a victory prompt.
-    void offerControls();
+    void offerControls() const;
 
     /// Gives the nickname field, which floats above every layer, as much of the menu as can be
     /// seen, and takes it off the overlay where none can. The one place that moves it.
