@@ -64,11 +64,16 @@ protected:
         tapAndSettle(menu().playbtn);
     }
 
-    void playBig() {
+    /// Through the start-size chooser and its video, to the first frame of a big run.
+    void startBig() {
         keepRivalsOut();
         tapAndSettle(menu().offlinebtn);
         tap(screens().startSize.bigSnakebtn);
         watchVideo();
+    }
+
+    void playBig() {
+        startBig();
         settle();
     }
 

@@ -140,10 +140,7 @@ TEST_F(Playing, AVideoBuysABigStartAndAnotherOneContinuation) {
 
 TEST_F(Playing, ABigStartAndAContinuedRunSetOutAheadOfTheirBodies) {
     launch();
-    keepRivalsOut();
-    tapAndSettle(menu().offlinebtn);
-    tap(startSize().bigSnakebtn);
-    watchVideo();
+    startBig();
     ASSERT_EQ(player().sct, bigStart);
     EXPECT_TRUE(setsOutAheadOfItsBody(60));
 
@@ -243,9 +240,7 @@ TEST_F(Playing, TheNameStaysAwayFromTheStartSizeChooserUntilTheMenuIsBack) {
     EXPECT_FALSE(nameShown()) << "the menu is not back yet";
     ASSERT_TRUE(reachesMenu());
 
-    tapAndSettle(menu().offlinebtn);
-    tap(startSize().bigSnakebtn);
-    watchVideo();
+    startBig();
     ASSERT_EQ(player().sct, bigStart);
     EXPECT_TRUE(nameStaysAway());
 }
