@@ -219,7 +219,7 @@ void Connection::dropWhenSilent() {
     const double now = main.clock.ctm;
     const bool silent = now - last_heard_mtm > silenceLimitMs;
     const bool victoryUnanswered = victory_sent_mtm && now - *victory_sent_mtm > victoryAnswerMs;
-    if (inGame() && !want_close_socket && (silent || victoryUnanswered))
+    if (inGame() && (silent || victoryUnanswered))
         lineDropped();
 }
 

@@ -178,6 +178,14 @@ TEST_F(ConnectionTest, HangsUpOnAServerThatFallsSilentOrNeverEndsAWonGame) {
     playFor(2000);
     EXPECT_TRUE(line().closed);
     expectWorkingMenu(app);
+
+    // Silent after the end, it would hold the way back to the menu at a crawl.
+    rejoin();
+    playFor(1000);
+    say(Packet('v').u8(0));
+    app.runFor(16'000);
+    EXPECT_TRUE(line().closed);
+    expectWorkingMenu(app);
 }
 
 TEST_F(ConnectionTest, BringsTheMenuBackWheneverTheGameBreaksOff) {
