@@ -16,6 +16,9 @@ public:
     // so the 53 bits of the fraction are taken by hand.
     double next() override { return static_cast<double>(engine_() >> 11) * 0x1p-53; }
 
+    /// Gives the numbers of a new one with that seed.
+    void reseed(std::uint64_t seed) { engine_.seed(seed); }
+
 private:
     std::mt19937_64 engine_;
 };
