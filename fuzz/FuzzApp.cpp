@@ -5,11 +5,8 @@
 // type on, or a byte from 128 up that runs frames.
 
 #include "ServerGame.h"
-#include "gaim/net/protocol/ByteReader.h"
 
 namespace {
-
-using wire::Packet;
 
 constexpr int firstFrameStep = 128;
 constexpr int mostFramesRun = 200; ///< For one input, to keep the fuzzer quick.
@@ -19,15 +16,13 @@ constexpr int mostFramesRun = 200; ///< For one input, to keep the fuzzer quick.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static ServerGame game;
     gaim::protocol::ByteReader input({data, size});
-    game.begin(1 + input.u8() % 13);
+    game.begin(input);
 
     int sentAfter = 0;
     for (int framesRun = 0; !input.atEnd();) {
         const int step = input.u8();
         if (step < firstFrameStep) {
-            const std::string message = input.text(std::min(step, input.remaining()));
-            if (!message.empty())
-                game.say(Packet(message[0], sentAfter).text(message.substr(1)));
+            game.sayFrom(input, step, sentAfter);
             continue;
         }
         sentAfter = step % 64;

@@ -9,7 +9,6 @@
 // Afterwards the line drops, and the menu must come back.
 
 #include "ServerGame.h"
-#include "gaim/net/protocol/ByteReader.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ constexpr double longFrameMs = 600;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static ServerGame game;
     gaim::protocol::ByteReader input({data, size});
-    game.begin(1 + input.u8() % 13);
+    game.begin(input);
 
     int sentAfter = 0;
     double frameMs = support::AppHarness::frameMs;
@@ -31,9 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (step >= firstSettingStep) {
             sentAfter = step % 64;
             frameMs = step & 64 ? longFrameMs : support::AppHarness::frameMs;
-        } else if (const std::string message = input.text(std::min(step, input.remaining()));
-                   !message.empty()) {
-            game.say(wire::Packet(message[0], sentAfter).text(message.substr(1)));
+        } else {
+            game.sayFrom(input, step, sentAfter);
         }
     }
     game.runFrame(frameMs);

@@ -2,6 +2,7 @@
 
 #include "Require.h"
 #include "gaim/net/StagedServer.h"
+#include "gaim/net/protocol/ByteReader.h"
 #include "support/FakeGpu.h"
 
 #include <cmath>
@@ -30,6 +31,17 @@ struct ServerGame : support::StagedServer {
         app.frame();
         // The headers stay short, whatever this or a later setup says.
         say(wire::setup({.version = version}));
+    }
+
+    /// Takes the version from the input's first byte, 1 + the byte % 13.
+    void begin(gaim::protocol::ByteReader& input) { begin(1 + input.u8() % 13); }
+
+    /// Takes up to `length` bytes of one message, from its type on, and sends them as sent
+    /// `sentAfter` ms after the message before.
+    void sayFrom(gaim::protocol::ByteReader& input, int length, int sentAfter) {
+        const std::string message = input.text(std::min(length, input.remaining()));
+        if (!message.empty())
+            say(wire::Packet(message[0], sentAfter).text(message.substr(1)));
     }
 
     /// Puts back what the end of a game leaves as it was.
